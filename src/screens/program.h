@@ -1,0 +1,17 @@
+// The program's whole state in one record, so that a start resets it with one assignment and a
+// test can build a fresh program.
+#pragma once
+
+#include "shell/shell_state.h"
+#include "windows/devices.h"
+
+namespace vaprix {
+
+struct Program {
+  Program() = default;
+  explicit Program(Devices* devices) : shell(devices) {}
+
+  ShellState shell;
+};
+
+}  // namespace vaprix

@@ -1,0 +1,89 @@
+// Hot-key service and key reading.
+#include "shell/key_service.h"
+
+namespace vaprix {
+
+namespace {
+
+// Records a press of a live or held hot key as pending; such a press never reaches a reader.
+bool TakeHotKey(ShellState& s, const std::string& key) {
+  if (!IsExtended(key)) return false;
+  for (HotKey& hot : s.hotKeys.keys) {
+    if (hot.handler && hot.scanCode == key[1] && (hot.live || hot.held)) {
+      hot.pending = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The next key from the type-ahead or, when it is empty, from the terminal; the screen is
+// presented before the program blocks.
+std::string NextKey(ShellState& s) {
+  if (!s.hotKeys.typeahead.empty()) {
+    std::string key = std::move(s.hotKeys.typeahead.front());
+    s.hotKeys.typeahead.pop_front();
+    return key;
+  }
+  Terminal& terminal = s.devices->terminal;
+  terminal.Present(s.windows.screen);
+  std::string key;
+  terminal.ReadKey(key, true);
+  return key;
+}
+
+}  // namespace
+
+void ServeHotKeys(ShellState& s) {
+  // The interrupted activity goes on exactly where it stopped: same cursor, colour and cursor
+  // visibility, whatever the handler's windows did to them.
+  Screen& screen = s.windows.screen;
+  const int row = screen.cursorRow, col = screen.cursorCol;
+  const uint8_t attr = screen.attr;
+  const bool cursorVisible = screen.cursorVisible;
+  for (HotKey& hot : s.hotKeys.keys) {
+    if (!(hot.handler && hot.live && hot.pending)) continue;
+    hot.pending = false;
+    hot.live = false;
+    hot.held = true;
+    hot.handler(s);
+    hot.held = false;
+    hot.live = true;
+    screen.cursorRow = row;
+    screen.cursorCol = col;
+    screen.attr = attr;
+    screen.cursorVisible = cursorVisible;
+  }
+}
+
+void PollAndServeHotKeys(ShellState& s) {
+  if (s.devices) {
+    std::string key;
+    while (s.devices->terminal.ReadKey(key, false))
+      if (!TakeHotKey(s, key)) s.hotKeys.typeahead.push_back(key);
+  }
+  ServeHotKeys(s);
+}
+
+std::string ReadKeyUnserved(ShellState& s) {
+  for (;;) {
+    std::string key = NextKey(s);
+    if (!TakeHotKey(s, key)) return key;
+  }
+}
+
+std::string ShellKeys::ReadKey() {
+  for (;;) {
+    ServeHotKeys(s_);
+    std::string key = NextKey(s_);
+    if (!TakeHotKey(s_, key)) return key;
+  }
+}
+
+void WaitKey(ShellState& s) {
+  s.lastKey.clear();
+  s.windows.screen.cursorVisible = false;
+  s.lastKey = ShellKeys(s).ReadKey();
+}
+
+}  // namespace vaprix

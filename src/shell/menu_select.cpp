@@ -1,0 +1,143 @@
+// The vertical menu selection.
+#include "shell/menu_select.h"
+
+#include <cctype>
+
+#include "windows/keys.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr uint8_t kDoubleHorizontal = 205, kRightTriangle = 16;  // the pointer of style 3
+
+struct MenuView {
+  WindowKit& kit;
+  const std::array<std::string, 8>& items;
+  const std::string& mask;
+  int count;
+  uint8_t barAttr, letterAttr, offAttr;
+  int style;
+  bool letters;
+  int top, left, width;  // of the window the menu works in
+  uint8_t attr;
+
+  int Row(int i) const { return top + i; }
+  int Col(int i) const { return left + width / 2 - static_cast<int>(items[i].size()) / 2; }
+  bool Available(int i) const {
+    return i < 1 || i > static_cast<int>(mask.size()) || mask[i - 1] != '0';
+  }
+
+  void DrawItems() const {
+    for (int i = 1; i <= count; ++i) {
+      if (!Available(i)) {
+        kit.PrintAt(Row(i), Col(i), items[i], offAttr);
+        continue;
+      }
+      kit.PrintAt(Row(i), Col(i), items[i], attr);
+      if (letters) kit.ColorRect(Row(i), Col(i), 1, 1, letterAttr);
+    }
+  }
+
+  void DrawHighlight(int i) const {
+    switch (style) {
+      case menu_style::kBar: kit.ColorRect(Row(i), left + 1, 1, width - 2, barAttr); break;
+      case menu_style::kBox:
+        kit.ColorRect(Row(i), Col(i) - 1, 1, static_cast<int>(items[i].size()) + 2, barAttr);
+        break;
+      case menu_style::kPointer:
+        kit.PrintAt(Row(i), Col(i) - 2, std::string{static_cast<char>(kDoubleHorizontal),
+                                                     static_cast<char>(kRightTriangle)},
+                    barAttr);
+        break;
+      default: break;
+    }
+  }
+
+  void RemoveHighlight(int i) const {
+    if (style == menu_style::kPointer) {
+      kit.PrintAt(Row(i), Col(i) - 2, "  ", attr);
+      return;
+    }
+    kit.ColorRect(Row(i), left + 1, 1, width - 2, attr);
+    if (letters) kit.PrintAt(Row(i), Col(i), items[i].substr(0, 1), letterAttr);
+  }
+
+  // Up and Down wrap around and pass over unavailable items; Home and End do not wrap.
+  int Move(int choice, char ext) const {
+    auto wrap = [&](int i) { return i < 1 ? count : i > count ? 1 : i; };
+    switch (ext) {
+      case scan::kUp:
+        choice = wrap(choice - 1);
+        while (!Available(choice)) choice = wrap(choice - 1);
+        break;
+      case scan::kDown:
+        choice = wrap(choice + 1);
+        while (!Available(choice)) choice = wrap(choice + 1);
+        break;
+      case scan::kHome:
+        choice = 1;
+        while (!Available(choice) && choice < count) ++choice;
+        break;
+      case scan::kEnd:
+        choice = count;
+        while (!Available(choice) && choice > 1) --choice;
+        break;
+      default: break;
+    }
+    return choice;
+  }
+};
+
+bool IsMove(char ext) {
+  return ext == scan::kUp || ext == scan::kDown || ext == scan::kHome || ext == scan::kEnd;
+}
+
+}  // namespace
+
+void MenuSelect(WindowKit& kit, KeySource& keys, const std::array<std::string, 8>& items,
+                const std::string& mask, int count, int16_t& choice, int16_t& lastChoice,
+                uint8_t barAttr, uint8_t letterAttr, uint8_t offAttr, int style, bool letters) {
+  const Window& w = kit.Top();
+  MenuView view{kit,   items, mask,  count, barAttr, letterAttr, offAttr,
+                style, letters, w.row, w.col, w.width, w.attr};
+
+  if (choice == 0) choice = lastChoice != 0 ? lastChoice : 1;
+  if (!view.Available(choice)) ++choice;  // once, without a further test
+  view.DrawItems();
+
+  bool selected = false;
+  while (!selected) {
+    view.DrawHighlight(choice);
+    kit.screen.cursorVisible = false;
+    std::string read = keys.ReadKey();
+    char key = IsExtended(read) ? '\0' : read[0];
+    char ext = IsExtended(read) ? read[1] : '\0';
+
+    if (IsMove(ext)) {
+      view.RemoveHighlight(choice);
+      choice = static_cast<int16_t>(view.Move(choice, ext));
+    }
+    if (letters && key != '\0') {
+      // Every available item with that first letter is passed over; the last one is chosen.
+      for (int i = 1; i <= count; ++i) {
+        const std::string& text = items[i];
+        bool match = !text.empty() &&
+                     std::toupper(static_cast<unsigned char>(text[0])) ==
+                         std::toupper(static_cast<unsigned char>(key));
+        if (!match || !view.Available(i)) continue;
+        view.RemoveHighlight(choice);
+        choice = lastChoice = static_cast<int16_t>(i);
+        view.DrawHighlight(choice);
+        selected = true;
+      }
+    }
+    if (read == KeyEnter) selected = true;
+    if (read == KeyEsc) {
+      choice = 0;
+      selected = true;
+    }
+  }
+}
+
+}  // namespace vaprix

@@ -1,0 +1,45 @@
+// The shell's share of the program state: the screen and its windows, the hot keys, the error
+// trap, the main menu, the help topic and the last key. All of it is reset by one assignment at
+// every start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/hot_keys.h"
+#include "shell/menu_config.h"
+#include "shell/step_runner.h"
+#include "windows/devices.h"
+#include "windows/window_kit.h"
+
+namespace vaprix {
+
+struct ErrorTrapState {
+  bool armed = false;
+  bool inError = false;  // the error window is up; a further error is not caught again
+};
+
+struct ShellState {
+  ShellState() = default;
+  explicit ShellState(Devices* d) : devices(d) {
+    if (d) {
+      windows.terminal = &d->terminal;
+      windows.pause = &d->pause;
+    }
+  }
+
+  Devices* devices = nullptr;  // outlives a restart; handed in from outside
+  WindowKit windows;
+  HotKeys hotKeys;
+  ErrorTrapState errorTrap;
+  StepRunner steps;
+  MenuConfig menu;
+  int16_t helpContext = 0;
+  std::string lastKey;  // LastKey, the key read by the last WaitKey
+  std::string programName;
+  std::string programTitle;
+
+  Screen& screen() { return windows.screen; }
+};
+
+}  // namespace vaprix

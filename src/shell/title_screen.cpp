@@ -1,0 +1,57 @@
+// The title screen and its block-letter logo.
+#include "shell/title_screen.h"
+
+#include "shell/key_service.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr char kBlock = static_cast<char>(219);
+
+// The letters drawn with '#' for a block: each 7 rows high with strokes one block thick, 8 or 9
+// columns wide, 3 blank columns between letters, 66 columns in all.
+constexpr std::array<const char*, kLogoRows> kLogoDrawing = {
+    "#      #      ###      #######    #######    #########   #       #",
+    "#      #     #   #     #      #   #      #       #        #     # ",
+    " #    #     #     #    #      #   #      #       #         #   #  ",
+    " #    #    #       #   #######    #######        #           #    ",
+    "  #  #     #########   #          #   #          #         #   #  ",
+    "  #  #     #       #   #          #    #         #        #     # ",
+    "   ##      #       #   #          #     #    #########   #       #",
+};
+
+std::array<std::string, kLogoRows> MakeLogo() {
+  std::array<std::string, kLogoRows> logo;
+  for (int r = 0; r < kLogoRows; ++r) {
+    logo[r] = kLogoDrawing[r];
+    for (char& ch : logo[r])
+      if (ch == '#') ch = kBlock;
+  }
+  return logo;
+}
+
+}  // namespace
+
+const std::array<std::string, kLogoRows>& TitleLogo() {
+  static const std::array<std::string, kLogoRows> logo = MakeLogo();
+  return logo;
+}
+
+void TitleScreen(ShellState& s) {
+  WindowKit& kit = s.windows;
+  kit.OpenWindow(1, 1, 24, 80, MakeAttr(7, 1), MakeAttr(7, 4), 2, MakeAttr(8, 0), 0, 0);
+  kit.WindowTitle(5, MakeAttr(23, 1), " Hit Any Key to Continue ");
+  for (int r = 0; r < kLogoRows; ++r) kit.PrintCentered(2 + r, TitleLogo()[r]);
+  kit.PrintCentered(10, "Steam Properties and Related Calculations");
+  kit.PrintCentered(11, "by");
+  kit.PrintCentered(13, "Quen Engineering");
+  // The contact lines are those of a maker that does not exist.
+  kit.PrintCentered(14, "1200 Condenser Lane, Steamboat Falls (a fictional address)");
+  kit.PrintCentered(15, "Telephone 555-0142");
+  kit.PrintCentered(16, "quen-engineering.example");
+  WaitKey(s);
+  kit.CloseWindow();
+}
+
+}  // namespace vaprix

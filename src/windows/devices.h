@@ -1,0 +1,48 @@
+// The devices that outlive a restart: the terminal, the pause used by exploding windows and the
+// clock. The real ones live in the terminal adapter and main; tests hand in scripted ones.
+#pragma once
+
+#include <string>
+
+#include "windows/screen.h"
+
+namespace vaprix {
+
+// Thrown when the terminal has gone (hang-up, closed input, a scripted key list used up):
+// nothing is left to read keys from, so the program ends.
+struct TerminalClosed {
+  int status = 0;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the screen; only what changed since the last call needs to be sent.
+  virtual void Present(const Screen& screen) = 0;
+  // Reads one key text (see keys.h). With wait, blocks until a key arrives; without, returns
+  // false at once when none is waiting. Throws TerminalClosed when input has ended.
+  virtual bool ReadKey(std::string& key, bool wait) = 0;
+  // BIOS-style video mode: 7 on a monochrome display, 3 on a colour one.
+  virtual int VideoMode() const = 0;
+};
+
+class Pause {
+ public:
+  virtual ~Pause() = default;
+  virtual void Sleep(int milliseconds) = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Today's date as "MM-DD-YYYY".
+  virtual std::string Today() const = 0;
+};
+
+struct Devices {
+  Terminal& terminal;
+  Pause& pause;
+  Clock& clock;
+};
+
+}  // namespace vaprix

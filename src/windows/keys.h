@@ -1,0 +1,30 @@
+// Key texts: one character for ordinary keys (Enter 13, Backspace 8, Esc 27, Tab 9, printable
+// characters as code page 437 codes), or character 0 followed by the PC scan code of a function
+// or cursor key.
+#pragma once
+
+#include <string>
+
+namespace vaprix {
+
+inline const std::string KeyEnter = std::string(1, '\r');
+inline const std::string KeyBackspace = std::string(1, '\b');
+inline const std::string KeyEsc = std::string(1, '\x1b');
+inline const std::string KeyTab = std::string(1, '\t');
+inline const std::string KeyUp = "H";    // second character of the Up arrow
+inline const std::string KeyDown = "P";  // second character of the Down arrow
+
+// PC scan codes of the extended keys.
+namespace scan {
+inline constexpr char kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65,
+                      kF8 = 66, kF9 = 67, kF10 = 68, kF11 = static_cast<char>(133),
+                      kF12 = static_cast<char>(134);
+inline constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
+                      kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+inline constexpr char kAltF1 = 104;  // Alt+F1 ... Alt+F10 are 104 ... 113
+}  // namespace scan
+
+inline std::string ExtendedKey(char code) { return std::string{'\0', code}; }
+inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+
+}  // namespace vaprix

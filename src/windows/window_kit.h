@@ -1,0 +1,71 @@
+// The window stack: framed, shadowed, stacked text windows that save what they cover and give
+// it back on closing, with printing inside windows and on their frames, rectangle fills and
+// attribute changes. Positions are 1-based screen cells; a window-relative (r, c) is the cell
+// (row + r, col + c) of the window's top-left frame cell.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "windows/devices.h"
+#include "windows/screen.h"
+
+namespace vaprix {
+
+uint8_t MakeAttr(int fg, int bg);
+
+struct Window {
+  int row = 0, col = 0, height = 0, width = 0;
+  uint8_t attr = 0, frameAttr = 0;
+  int frameType = 0;
+  uint8_t shadowAttr = 0;
+  int shadowStyle = 0;
+  // What the window covers, its shadow included, as it was before the window opened.
+  int savedRow = 0, savedCol = 0, savedHeight = 0, savedWidth = 0;
+  std::vector<Cell> saved;
+  int cursorRowBefore = 1, cursorColBefore = 1;
+  uint8_t attrBefore = 0;
+};
+
+class WindowKit {
+ public:
+  static constexpr int kMaxWindows = 29;   // a 30th opening is a run-time error
+  static constexpr int kExplodePauseMs = 8;  // a brief pause per growth step of an exploding window
+
+  Screen screen;
+  // Presenting and pausing while a window explodes; absent in tests that need no terminal.
+  Terminal* terminal = nullptr;
+  Pause* pause = nullptr;
+
+  void InitWindows() { stack_.clear(); }
+  void OpenWindow(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
+                  int frameType, uint8_t shadowAttr, int shadowStyle, int explode);
+  void CloseWindow();
+  void WindowPrint(int r, int c, std::string_view text);
+  void PrintCentered(int r, std::string_view text);
+  void WindowTitle(int position, uint8_t attr, std::string_view text);
+  void ClearWindow();
+  void WindowLocate(int r, int c);
+  void PrintAt(int row, int col, std::string_view text, uint8_t attr);
+  void FillRect(int row, int col, int height, int width, uint8_t charCode, uint8_t attr);
+  void ColorRect(int row, int col, int height, int width, uint8_t attr);
+  int VideoMode() const;
+
+  int Level() const { return static_cast<int>(stack_.size()); }
+  // The top window; only valid while Level() > 0.
+  const Window& Top() const { return stack_.back(); }
+  const std::vector<Window>& Stack() const { return stack_; }
+
+ private:
+  int CenteredColumn(std::string_view text) const;
+  void SaveArea(Window& w) const;
+  void DrawFrame(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
+                 int frameType);
+  void DrawShadow(const Window& w);
+  void Explode(const Window& w);
+
+  std::vector<Window> stack_;
+};
+
+}  // namespace vaprix

@@ -1,0 +1,114 @@
+// Screen comparison helpers for tests.
+#include "support/screen_text.h"
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace vaprix::testing {
+
+std::string Utf8(uint8_t code) {
+  switch (code) {
+    case 0: return " ";
+    case 16: return "►";
+    case 176: return "░";
+    case 179: return "│";
+    case 184: return "╕";
+    case 186: return "║";
+    case 187: return "╗";
+    case 188: return "╝";
+    case 190: return "╛";
+    case 200: return "╚";
+    case 201: return "╔";
+    case 205: return "═";
+    case 212: return "╘";
+    case 213: return "╒";
+    case 219: return "█";
+    default: break;
+  }
+  if (code < 32 || code >= 127) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\x%02X", code);
+    return buf;
+  }
+  return std::string(1, static_cast<char>(code));
+}
+
+std::string Text(const Screen& screen, int row, int fromCol, int toCol) {
+  std::string text;
+  for (int col = fromCol; col <= toCol && col <= Screen::kCols; ++col)
+    text += Utf8(screen.At(row, col).ch);
+  return text;
+}
+
+std::string DumpScreen(const Screen& screen) {
+  std::ostringstream out;
+  out << "     ";
+  for (int col = 1; col <= Screen::kCols; ++col) out << (col % 10);
+  out << "\n";
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%2d | ", row);
+    out << label << Text(screen, row) << "|\n";
+  }
+  out << "cursor " << screen.cursorRow << "," << screen.cursorCol
+      << (screen.cursorVisible ? " shown" : " hidden") << "\n";
+  return out.str();
+}
+
+namespace {
+
+// Splits a UTF-8 line into one text per character.
+std::vector<std::string> Characters(std::string_view line) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < line.size();) {
+    unsigned char lead = static_cast<unsigned char>(line[i]);
+    size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    chars.emplace_back(line.substr(i, len));
+    i += len;
+  }
+  return chars;
+}
+
+}  // namespace
+
+::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, std::string_view block) {
+  if (!block.empty() && block.front() == '\n') block.remove_prefix(1);
+  int row = firstRow;
+  std::ostringstream problems;
+  while (!block.empty()) {
+    size_t end = block.find('\n');
+    std::string_view line = block.substr(0, end);
+    std::vector<std::string> expected = Characters(line);
+    for (size_t i = 0; i < expected.size(); ++i) {
+      std::string actual = Utf8(screen.At(row, static_cast<int>(i) + 1).ch);
+      if (actual != expected[i]) {
+        problems << "row " << row << " differs from column " << i + 1 << ":\n  expected: "
+                 << line << "\n  actual:   " << Text(screen, row, 1, static_cast<int>(expected.size()))
+                 << "\n";
+        break;
+      }
+    }
+    if (end == std::string_view::npos) break;
+    block.remove_prefix(end + 1);
+    ++row;
+  }
+  std::string report = problems.str();
+  if (report.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << report << DumpScreen(screen);
+}
+
+::testing::AssertionResult AttrsAre(const Screen& screen, int row, int col, int height, int width,
+                                    uint8_t attr) {
+  for (int r = row; r < row + height; ++r)
+    for (int c = col; c < col + width; ++c)
+      if (screen.At(r, c).attr != attr) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "cell %d,%d has attribute 0x%02X, expected 0x%02X", r, c,
+                      screen.At(r, c).attr, attr);
+        return ::testing::AssertionFailure() << buf << "\n" << DumpScreen(screen);
+      }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace vaprix::testing

@@ -1,0 +1,35 @@
+// Comparing the Screen with expected text: rows as plain text blocks, attribute look-ups, and a
+// dump of the whole screen when a comparison fails.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "windows/screen.h"
+
+namespace vaprix::testing {
+
+// The whole screen as 25 lines of 80 characters (code 0 as a blank, box and block characters
+// as their Unicode forms), for failure messages.
+std::string DumpScreen(const Screen& screen);
+
+// Compares rows firstRow, firstRow + 1, ... with the lines of block (a raw string; a leading
+// newline is ignored). Each line is compared with columns 1 to its length; write box-drawing
+// and block characters as their Unicode forms.
+::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, std::string_view block);
+
+// The text of row r from column c1 to c2 with Unicode box and block characters.
+std::string Text(const Screen& screen, int row, int fromCol = 1, int toCol = Screen::kCols);
+
+inline uint8_t AttrAt(const Screen& screen, int row, int col) { return screen.At(row, col).attr; }
+
+// Whether every cell of the rectangle has the attribute.
+::testing::AssertionResult AttrsAre(const Screen& screen, int row, int col, int height, int width,
+                                    uint8_t attr);
+
+// CP437 code to UTF-8 text, for the characters the program draws.
+std::string Utf8(uint8_t code);
+
+}  // namespace vaprix::testing
