@@ -1,6 +1,8 @@
 // Hot-key service and key reading.
 #include "shell/key_service.h"
 
+#include "windows/keys.h"
+
 namespace vaprix {
 
 namespace {
@@ -34,6 +36,16 @@ std::string NextKey(ShellState& s) {
 
 }  // namespace
 
+namespace {
+
+HotKey* LivePending(ShellState& s) {
+  for (HotKey& hot : s.hotKeys.keys)
+    if (hot.handler && hot.live && hot.pending) return &hot;
+  return nullptr;
+}
+
+}  // namespace
+
 void ServeHotKeys(ShellState& s) {
   // The interrupted activity goes on exactly where it stopped: same cursor, colour and cursor
   // visibility, whatever the handler's windows did to them.
@@ -41,8 +53,9 @@ void ServeHotKeys(ShellState& s) {
   const int row = screen.cursorRow, col = screen.cursorCol;
   const uint8_t attr = screen.attr;
   const bool cursorVisible = screen.cursorVisible;
-  for (HotKey& hot : s.hotKeys.keys) {
-    if (!(hot.handler && hot.live && hot.pending)) continue;
+  // A press that came while its key was held is served as soon as the handler has ended.
+  while (HotKey* pending = LivePending(s)) {
+    HotKey& hot = *pending;
     hot.pending = false;
     hot.live = false;
     hot.held = true;

@@ -43,8 +43,12 @@ struct StepRunner {
     Serve();
     int code = 0;
     std::feclearexcept(FE_ALL_EXCEPT);
+    // Compiler barriers: nothing of the step may be computed before the flags are cleared, and
+    // all of it must be computed before they are read.
+    __asm__ __volatile__("" : : "r"(&compute) : "memory");
     try {
       T result = std::forward<Compute>(compute)();
+      __asm__ __volatile__("" : : "r"(&result) : "memory");
       code = FaultCode(std::fetestexcept(FE_ALL_EXCEPT));
       if (code == 0) {
         target = std::move(result);

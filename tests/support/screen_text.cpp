@@ -73,6 +73,11 @@ std::vector<std::string> Characters(std::string_view line) {
 }  // namespace
 
 ::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, std::string_view block) {
+  return RowsAre(screen, firstRow, 1, block);
+}
+
+::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, int firstCol,
+                                   std::string_view block) {
   if (!block.empty() && block.front() == '\n') block.remove_prefix(1);
   int row = firstRow;
   std::ostringstream problems;
@@ -81,10 +86,12 @@ std::vector<std::string> Characters(std::string_view line) {
     std::string_view line = block.substr(0, end);
     std::vector<std::string> expected = Characters(line);
     for (size_t i = 0; i < expected.size(); ++i) {
-      std::string actual = Utf8(screen.At(row, static_cast<int>(i) + 1).ch);
+      int col = firstCol + static_cast<int>(i);
+      std::string actual = Screen::Inside(row, col) ? Utf8(screen.At(row, col).ch) : "";
       if (actual != expected[i]) {
-        problems << "row " << row << " differs from column " << i + 1 << ":\n  expected: "
-                 << line << "\n  actual:   " << Text(screen, row, 1, static_cast<int>(expected.size()))
+        problems << "row " << row << " differs from column " << col << ":\n  expected: " << line
+                 << "\n  actual:   "
+                 << Text(screen, row, firstCol, firstCol + static_cast<int>(expected.size()) - 1)
                  << "\n";
         break;
       }

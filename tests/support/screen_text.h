@@ -19,6 +19,9 @@ std::string DumpScreen(const Screen& screen);
 // newline is ignored). Each line is compared with columns 1 to its length; write box-drawing
 // and block characters as their Unicode forms.
 ::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, std::string_view block);
+// The same with the lines of block starting at column firstCol.
+::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, int firstCol,
+                                   std::string_view block);
 
 // The text of row r from column c1 to c2 with Unicode box and block characters.
 std::string Text(const Screen& screen, int row, int fromCol = 1, int toCol = Screen::kCols);

@@ -1,0 +1,89 @@
+// The three highlight styles of the menu selection and its handling of a first unavailable
+// item, on a window of its own.
+#include <gtest/gtest.h>
+
+#include "shell/menu_select.h"
+#include "support/scripted_devices.h"
+#include "support/screen_text.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+const std::array<std::string, 8> kItems = {"", "Alpha", "Beta", "Gamma", "Delta", "", "", ""};
+constexpr uint8_t kAttr = 0x1F, kBar = 0xF1, kLetter = 0x5F, kOff = 0x18;
+
+struct Selection {
+  WindowKit kit;
+  int16_t choice = 0, lastChoice = 1;
+
+  // A 6-row window at row 3, column 11, width 30: items are centred on column 26.
+  void Run(int style, std::deque<std::string> keys, const std::string& mask = "1111") {
+    kit.OpenWindow(3, 11, 6, 30, kAttr, kAttr, 2, 0, 0, 0);
+    keys.push_back(KeyEnter);
+    ScriptedKeys source(std::move(keys));
+    MenuSelect(kit, source, kItems, mask, 4, choice, lastChoice, kBar, kLetter, kOff, style, true);
+  }
+};
+
+TEST(MenuSelect, BarCoversTheWholeInteriorRow) {
+  Selection sel;
+  sel.Run(menu_style::kBar, {});
+  EXPECT_EQ(sel.choice, 1);
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 4, 12, 1, 28, kBar));
+  EXPECT_EQ(Text(sel.kit.screen, 4, 24, 28), "Alpha");  // col 11 + 15 - 5 / 2
+}
+
+TEST(MenuSelect, BoxCoversTheTextAndOneColumnEachSide) {
+  Selection sel;
+  sel.Run(menu_style::kBox, {Ext(scan::kDown)});
+  EXPECT_EQ(sel.choice, 2);
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 5, 23, 1, 6, kBar));  // " Beta " from column 23
+  EXPECT_EQ(AttrAt(sel.kit.screen, 5, 22), kAttr);
+  EXPECT_EQ(AttrAt(sel.kit.screen, 5, 29), kAttr);
+  // The box left item 1: its row is back in the window colour with a marked first letter.
+  EXPECT_EQ(AttrAt(sel.kit.screen, 4, 24), kLetter);
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 4, 25, 1, 15, kAttr));
+}
+
+TEST(MenuSelect, PointerStandsInTheTwoColumnsLeftOfTheText) {
+  Selection sel;
+  sel.Run(menu_style::kPointer, {Ext(scan::kDown), Ext(scan::kDown)});
+  EXPECT_EQ(sel.choice, 3);
+  EXPECT_EQ(Text(sel.kit.screen, 6, 22, 28), "═►Gamma");
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 6, 22, 1, 2, kBar));
+  EXPECT_EQ(Text(sel.kit.screen, 4, 22, 23), "  ");  // removed from item 1
+  EXPECT_EQ(Text(sel.kit.screen, 5, 22, 23), "  ");
+}
+
+TEST(MenuSelect, UnavailableFirstChoiceMovesOnOnceAndIsDrawnOff) {
+  Selection sel;
+  sel.Run(menu_style::kBar, {}, "0101");
+  EXPECT_EQ(sel.choice, 2);
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 4, 24, 1, 5, kOff));
+  EXPECT_TRUE(AttrsAre(sel.kit.screen, 5, 12, 1, 28, kBar));
+}
+
+TEST(MenuSelect, FirstLetterScanPassesEveryMatchAndChoosesTheLast) {
+  const std::array<std::string, 8> items = {"", "Tea", "Toast", "Tart", "Jam", "", "", ""};
+  WindowKit kit;
+  kit.OpenWindow(3, 11, 6, 30, kAttr, kAttr, 2, 0, 0, 0);
+  int16_t choice = 0, lastChoice = 1;
+  ScriptedKeys keys({"t"});
+  MenuSelect(kit, keys, items, "1101", 4, choice, lastChoice, kBar, kLetter, kOff, 1, true);
+  EXPECT_EQ(choice, 2);  // item 3 is unavailable
+  EXPECT_EQ(lastChoice, 2);
+  // The bar passed over item 1 ("Tea" from column 25) and left it as it was.
+  EXPECT_TRUE(AttrsAre(kit.screen, 4, 12, 1, 13, kAttr));
+  EXPECT_EQ(AttrAt(kit.screen, 4, 25), kLetter);
+  EXPECT_TRUE(AttrsAre(kit.screen, 5, 12, 1, 28, kBar));
+}
+
+TEST(MenuSelect, EscGivesChoiceZero) {
+  Selection sel;
+  sel.Run(menu_style::kBar, {Ext(scan::kDown), KeyEsc});
+  EXPECT_EQ(sel.choice, 0);
+}
+
+}  // namespace
+}  // namespace vaprix::testing

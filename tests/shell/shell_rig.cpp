@@ -1,0 +1,23 @@
+// A shell running on scripted devices.
+#include "shell_rig.h"
+
+#include "shell/startup.h"
+
+namespace vaprix::testing {
+
+ShellRig::End ShellRig::Run(std::initializer_list<std::string> keys) {
+  terminal.Add(keys);
+  try {
+    status = RunShell(s, app);
+    return End::Exit;
+  } catch (const TerminalClosed&) {
+    return End::ScriptUsedUp;
+  }
+}
+
+ShellRig::End ShellRig::RunFromMenu(std::initializer_list<std::string> keys) {
+  terminal.Add({" "});  // dismisses the title screen
+  return Run(keys);
+}
+
+}  // namespace vaprix::testing

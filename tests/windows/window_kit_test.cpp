@@ -1,0 +1,157 @@
+// The window stack: frames, shadows, titles, the save and restore of what each window covers,
+// and the limits of the stack.
+#include <gtest/gtest.h>
+
+#include "support/scripted_devices.h"
+#include "support/screen_text.h"
+#include "windows/runtime_error.h"
+#include "windows/window_kit.h"
+
+namespace vaprix::testing {
+namespace {
+
+// A screen whose every cell differs from its neighbours, so that a wrong restore shows.
+WindowKit PatternedKit() {
+  WindowKit kit;
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int col = 1; col <= Screen::kCols; ++col)
+      kit.screen.Put(row, col, static_cast<uint8_t>('a' + (row * 7 + col) % 26),
+                     static_cast<uint8_t>((row + col) % 128));
+  return kit;
+}
+
+TEST(MakeAttr, ForegroundPlusSixteenTimesBackgroundWithBlinkAbove15) {
+  EXPECT_EQ(MakeAttr(7, 1), 0x17);
+  EXPECT_EQ(MakeAttr(1, 15), 0xF1);
+  EXPECT_EQ(MakeAttr(16, 3), 0xB0);
+  EXPECT_EQ(MakeAttr(31, 4), 0xCF);
+  EXPECT_EQ(MakeAttr(23, 1), 0x97);
+}
+
+TEST(WindowKit, FramesOfBothTypesWithTitlesAndBlankInterior) {
+  WindowKit kit;
+  kit.OpenWindow(2, 3, 4, 12, 0x1F, 0x47, 3, 0, 0, 0);
+  kit.WindowTitle(2, 0x1E, " Ab ");
+  kit.WindowTitle(5, 0x9F, "Xyz");
+  kit.OpenWindow(8, 3, 3, 6, 0x20, 0x2E, 2, 0, 0, 0);
+  EXPECT_TRUE(RowsAre(kit.screen, 2, R"(
+  ╒═══ Ab ═══╕
+  │          │
+  │          │
+  ╘════Xyz═══╛
+)"));
+  EXPECT_TRUE(RowsAre(kit.screen, 8, R"(
+  ╔════╗
+  ║    ║
+  ╚════╝)"));
+  EXPECT_TRUE(AttrsAre(kit.screen, 2, 7, 1, 4, 0x1E));
+  EXPECT_TRUE(AttrsAre(kit.screen, 3, 4, 2, 10, 0x1F));
+  EXPECT_EQ(AttrAt(kit.screen, 2, 3), 0x47);
+  EXPECT_EQ(kit.screen.cursorRow, 9);
+  EXPECT_EQ(kit.screen.cursorCol, 4);
+  EXPECT_EQ(kit.screen.attr, 0x20);
+}
+
+TEST(WindowKit, ShadowStylesDrawAndSaveTheirArea) {
+  struct Case {
+    int style;
+    bool shaded;
+  };
+  for (Case c : {Case{1, false}, Case{5, true}}) {
+    WindowKit kit = PatternedKit();
+    Screen before = kit.screen;
+    kit.OpenWindow(5, 10, 4, 8, 0x30, 0x30, 2, 0x08, c.style, 0);
+    for (int row = 6; row <= 9; ++row)
+      for (int col : {8, 9}) {
+        EXPECT_EQ(AttrAt(kit.screen, row, col), 0x08);
+        EXPECT_EQ(kit.screen.At(row, col).ch, c.shaded ? 176 : before.At(row, col).ch);
+      }
+    for (int col = 8; col <= 15; ++col) EXPECT_EQ(AttrAt(kit.screen, 9, col), 0x08) << col;
+    // Outside the shadow nothing changed: the column right of it and the row below.
+    EXPECT_EQ(kit.screen.At(9, 16), before.At(9, 16));
+    EXPECT_EQ(kit.screen.At(10, 9), before.At(10, 9));
+    EXPECT_EQ(kit.screen.At(5, 9), before.At(5, 9));
+    kit.CloseWindow();
+    EXPECT_EQ(kit.screen.cells, before.cells) << "style " << c.style;
+  }
+}
+
+TEST(WindowKit, NestedWindowsRestoreTheScreenCursorAndColourInReverseOrder) {
+  WindowKit kit = PatternedKit();
+  kit.screen.cursorRow = 20;
+  kit.screen.cursorCol = 33;
+  kit.screen.attr = 0x17;
+  Screen start = kit.screen;
+  kit.OpenWindow(3, 5, 10, 40, 0x1F, 0x2E, 2, 0x08, 5, 0);
+  kit.WindowPrint(1, 1, "first");
+  Screen afterFirst = kit.screen;
+  kit.OpenWindow(6, 20, 12, 30, 0x47, 0x4F, 2, 0x08, 1, 0);
+  kit.OpenWindow(1, 1, 24, 80, 0x17, 0x47, 3, 0, 0, 0);
+  EXPECT_EQ(kit.Level(), 3);
+  kit.CloseWindow();
+  kit.CloseWindow();
+  EXPECT_EQ(kit.screen.cells, afterFirst.cells);
+  EXPECT_EQ(kit.screen.attr, 0x1F);  // the new top's colour
+  EXPECT_EQ(kit.screen.cursorRow, afterFirst.cursorRow);
+  EXPECT_EQ(kit.screen.cursorCol, afterFirst.cursorCol);
+  kit.CloseWindow();
+  EXPECT_EQ(kit.screen.cells, start.cells);
+  EXPECT_EQ(kit.screen.cursorRow, 20);
+  EXPECT_EQ(kit.screen.cursorCol, 33);
+  EXPECT_EQ(kit.screen.attr, 0x17);
+  kit.CloseWindow();  // nothing open: nothing happens
+  EXPECT_EQ(kit.screen.cells, start.cells);
+  EXPECT_EQ(kit.Level(), 0);
+}
+
+TEST(WindowKit, ExplodingWindowIsPresentedAsItGrowsAndEndsAsTheStillOne) {
+  ScriptedTerminal terminal;
+  NoPause pause;
+  WindowKit exploding;
+  exploding.terminal = &terminal;
+  exploding.pause = &pause;
+  exploding.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1);
+  WindowKit still;
+  still.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 0);
+  EXPECT_EQ(exploding.screen.cells, still.screen.cells);
+  EXPECT_GE(terminal.presents, 5);
+  EXPECT_EQ(pause.slept, terminal.presents * WindowKit::kExplodePauseMs);
+}
+
+TEST(WindowKit, PrintCenteredUsesIntegerHalves) {
+  WindowKit kit;
+  kit.OpenWindow(1, 1, 4, 80, 0x1F, 0x47, 3, 0, 0, 0);
+  kit.PrintCentered(1, "QUEN ENGINEERING");  // 1 + 40 - 8
+  kit.PrintCentered(2, "odd");                // 1 + 40 - 1
+  EXPECT_EQ(Text(kit.screen, 2, 33, 48), "QUEN ENGINEERING");
+  EXPECT_EQ(Text(kit.screen, 3, 40, 42), "odd");
+}
+
+TEST(WindowKit, EmptyTextsAndEmptyRectanglesWriteNothing) {
+  WindowKit kit = PatternedKit();
+  Screen before = kit.screen;
+  kit.PrintAt(3, 3, "", 0x70);
+  kit.FillRect(3, 3, 0, 5, 'x', 0x70);
+  kit.FillRect(3, 3, 5, 0, 'x', 0x70);
+  kit.ColorRect(3, 3, 0, 0, 0x70);
+  EXPECT_EQ(kit.screen.cells, before.cells);
+  kit.FillRect(2, 79, 2, 3, 'x', 0x70);  // runs on past column 80 as video memory does
+  EXPECT_EQ(kit.screen.At(3, 1).ch, 'x');
+  kit.FillRect(25, 80, 3, 3, 'y', 0x70);  // past the last cell: dropped
+  EXPECT_EQ(kit.screen.At(25, 80).ch, 'y');
+}
+
+TEST(WindowKit, ThirtiethWindowIsARunTimeError) {
+  WindowKit kit;
+  for (int i = 0; i < 29; ++i) kit.OpenWindow(1, 1, 3, 3, 0x17, 0x17, 2, 0, 0, 0);
+  try {
+    kit.OpenWindow(1, 1, 3, 3, 0x17, 0x17, 2, 0, 0, 0);
+    FAIL() << "a 30th window opened";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.code, 7);
+  }
+  EXPECT_EQ(kit.Level(), 29);
+}
+
+}  // namespace
+}  // namespace vaprix::testing
