@@ -1,0 +1,273 @@
+// The field editor key by key: the decimal field's integer and decimal modes, the changed flag,
+// the text field with its picture and capacity, colours, the cursor and the exit keys.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "entry/field_editor.h"
+#include "support/screen_text.h"
+#include "support/scripted_devices.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+const std::string kExitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+constexpr uint8_t kEdit = 0x71;
+constexpr uint8_t kNormal = 0x17;
+
+// A field at row 10 from column 20; with width 7 the point is at column 24.
+constexpr int kRow = 10, kCol = 20;
+
+struct Outcome {
+  Screen screen;
+  bool ended = false;  // false: the script ran out while the field was still being edited
+  std::string key;
+};
+
+Outcome EditNumber(double& value, std::deque<std::string> keys, int width = 7) {
+  ScriptedKeys source(std::move(keys));
+  Outcome out;
+  out.key = "unset";
+  try {
+    InputNumber({out.screen, source}, kExitKeys, width, kCol, kRow, value, out.key);
+    out.ended = true;
+  } catch (const TerminalClosed&) {
+  }
+  return out;
+}
+
+struct NumberCase {
+  const char* name;
+  double value;
+  std::deque<std::string> keys;
+  const char* shown;     // the field from column 20 after the script
+  int cursorCol;         // where the cursor is left
+  std::optional<double> stored;  // the value after the edit ended; empty while still editing
+};
+
+TEST(InputNumber, KeyScripts) {
+  const std::string bs = KeyBackspace, esc = KeyEsc;
+  const std::vector<NumberCase> cases = {
+      {"zero while edited", 0, Keys({}), "    .00", 24, {}},
+      {"zero left alone", 0, Keys({esc}), "       ", 24, 0},
+      {"60 while edited", 60, Keys({}), "  60.00", 24, {}},
+      {"digit enters from the right", 60, Keys({"5"}), " 605.00", 24, {}},
+      {"three Backspaces empty it", 60, Keys({"5", bs, bs, bs, esc}), "       ", 24, 0},
+      {"Backspace leaves the cursor on the point", 605, Keys({bs}), "  60.00", 24, {}},
+      {"0.125 left alone is kept exactly", 0.125, Keys({esc}), "   0.13", 24, 0.125},
+      {"0.125 after a point loses its third decimal", 0.125, Keys({".", esc}), "   0.12", 25, 0.12},
+      {"below 1 has no integer digits", 0.5, Keys({"3", esc}), "   3.50", 24, 3.5},
+      {"first decimal replaced", 6.5, Keys({".", "7", esc}), "   6.70", 26, 6.7},
+      {"third decimal ignored", 6.5, Keys({".", "1", "2", "3", esc}), "   6.12", 26, 6.12},
+      {"point refused in the decimals", 6.5, Keys({".", "1", ".", "2", esc}), "   6.12", 26, 6.12},
+      {"Backspace over a typed decimal", 6.5, Keys({".", "7", bs}), "   6.00", 25, {}},
+      {"typed decimal taken back", 6.5, Keys({".", "1", "2", bs, esc}), "   6.10", 26, 6.1},
+      {"Backspace back into the integer part", 6.5, Keys({".", bs}), "   6.50", 24, {}},
+      {"decimals kept on the way back", 6.5, Keys({".", bs, "1", esc}), "  61.50", 24, 61.5},
+      {"negative kept when left alone", -2.5, Keys({esc}), "  -2.50", 24, -2.5},
+      {"negative loses its sign on a digit", -2.5, Keys({"1", esc}), "  21.50", 24, 21.5},
+      {"negative loses its sign on a point", -2.5, Keys({".", esc}), "   2.50", 25, 2.5},
+      {"negative loses its sign on Backspace", -2.5, Keys({bs, esc}), "   0.50", 24, 0.5},
+      {"integer places full", 0, Keys({"123456", esc}), "1234.00", 24, 1234},
+      {"no digit to take back", 0, Keys({bs, bs, "7", esc}), "   7.00", 24, 7},
+      {"dropped keys do not count as a change", 0.125,
+       Keys({Ext(scan::kLeft), Ext(scan::kRight), Ext(scan::kHome), Ext(scan::kEnd),
+             Ext(scan::kPgUp), Ext(scan::kPgDn), Ext(scan::kF2), "a", "-", "+", KeyTab, esc}),
+       "   0.13", 24, 0.125},
+      {"cursor keys stay put in the decimals", 6.5,
+       Keys({".", "7", Ext(scan::kLeft), Ext(scan::kHome), Ext(scan::kEnd), Ext(scan::kRight)}),
+       "   6.70", 26, {}},
+      {"too wide for the field", 123456, Keys({esc}), "%123456.00", 24, 123456},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    double value = c.value;
+    Outcome out = EditNumber(value, c.keys);
+    const Screen& s = out.screen;
+    EXPECT_EQ(Text(s, kRow, kCol, kCol + static_cast<int>(std::string_view(c.shown).size()) - 1),
+              c.shown);
+    EXPECT_EQ(s.cursorRow, kRow);
+    EXPECT_EQ(s.cursorCol, c.cursorCol);
+    EXPECT_EQ(out.ended, c.stored.has_value());
+    uint8_t colour = c.stored ? kNormal : kEdit;
+    EXPECT_TRUE(AttrsAre(s, kRow, kCol, 1, 7, colour)) << DumpScreen(s);
+    EXPECT_EQ(s.attr, colour);
+    EXPECT_EQ(s.cursorVisible, !c.stored);
+    if (c.stored) {
+      EXPECT_EQ(value, *c.stored);
+      EXPECT_EQ(out.key, KeyEsc);
+    } else {
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
+
+TEST(InputNumber, ExitKeysAreHandedBackAsUsed) {
+  const struct {
+    std::string key;
+    std::string used;
+  } cases[] = {
+      {KeyEnter, KeyEnter},
+      {KeyEsc, KeyEsc},
+      {Ext(scan::kUp), KeyUp},
+      {Ext(scan::kDown), KeyDown},
+      {Ext(scan::kAltF1), KeyUp},      // Alt+F1, "h" upper-cased
+      {Ext(scan::kAltF1 + 8), KeyDown},  // Alt+F9, "p" upper-cased
+  };
+  for (const auto& c : cases) {
+    double value = 42;
+    Outcome out = EditNumber(value, {c.key});
+    EXPECT_TRUE(out.ended);
+    EXPECT_EQ(out.key, c.used);
+    EXPECT_EQ(value, 42);
+  }
+}
+
+TEST(InputNumber, OneCharacterExitKeysOtherThanEscAndEnterAreNotExits) {
+  // "H" and "P" end an edit only as the second character of an extended key.
+  double value = 0;
+  Outcome out = EditNumber(value, Keys({"H", "P", "h", "p"}));
+  EXPECT_FALSE(out.ended);
+}
+
+TEST(InputNumber, DrawsOverWhateverIsThereAndLeavesTheRestAlone) {
+  ScriptedKeys keys(Keys({"9", KeyEsc}));
+  Screen screen;
+  for (int col = 15; col <= 30; ++col) screen.Put(kRow, col, '*', 0x4E);
+  double value = 0;
+  std::string key;
+  InputNumber({screen, keys}, kExitKeys, 7, kCol, kRow, value, key);
+  EXPECT_EQ(Text(screen, kRow, 15, 30), "*****   9.00****");
+  EXPECT_TRUE(AttrsAre(screen, kRow, 15, 1, 5, 0x4E));
+  EXPECT_TRUE(AttrsAre(screen, kRow, 27, 1, 4, 0x4E));
+  EXPECT_EQ(screen.border, 1);
+}
+
+// A key source that, like a hot-key handler, moves the cursor and changes the colour while it
+// waits, and restores neither. It keeps the screen as each wait found it.
+class MeddlingKeys : public KeySource {
+ public:
+  MeddlingKeys(Screen& screen, std::deque<std::string> keys) : screen_(screen), keys_(std::move(keys)) {}
+  std::string ReadKey() override {
+    seen = screen_;
+    screen_.cursorRow = 3;
+    screen_.cursorCol = 3;
+    screen_.attr = 0x4F;
+    screen_.cursorVisible = false;
+    return keys_.ReadKey();
+  }
+  Screen seen;
+
+ private:
+  Screen& screen_;
+  ScriptedKeys keys_;
+};
+
+TEST(InputNumber, KeepsItsCursorAndColoursAcrossEachKeyWait) {
+  Screen screen;
+  MeddlingKeys keys(screen, Keys({"4", ".", "5", KeyBackspace}));
+  double value = 0;
+  std::string key;
+  EXPECT_THROW(InputNumber({screen, keys}, kExitKeys, 7, kCol, kRow, value, key), TerminalClosed);
+  // 4, ".", 5 and Backspace landed where they belong, in the edit colours.
+  EXPECT_EQ(Text(keys.seen, kRow, kCol, kCol + 6), "   4.00");
+  EXPECT_TRUE(AttrsAre(keys.seen, kRow, kCol, 1, 7, kEdit));
+  EXPECT_EQ(keys.seen.cursorRow, kRow);
+  EXPECT_EQ(keys.seen.cursorCol, 25);
+  EXPECT_TRUE(keys.seen.cursorVisible);
+}
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  std::string picture;
+  int width;
+  bool digitsOnly;
+  std::deque<std::string> keys;
+  const char* shown;
+  int cursorCol;
+  std::optional<std::string> stored;
+  int beeps;
+};
+
+TEST(InputText, KeyScripts) {
+  const std::string bs = KeyBackspace, esc = KeyEsc;
+  const std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  const std::vector<TextCase> cases = {
+      {"empty while edited", "", "#", 10, false, Keys({}), "          ", 20, {}, 0},
+      {"cursor after the text", "HELLO", "#", 10, false, Keys({}), "HELLO     ", 25, {}, 0},
+      {"letters upper-cased", "", "#", 10, false, Keys({"ab1-c", esc}), "AB1-C     ", 25, "AB1-C", 0},
+      {"H and P are text, not exits", "", "#", 10, false, Keys({"hp", esc}), "HP        ", 22, "HP", 0},
+      {"digits only ignores letters and signs", "", "#", 10, true, Keys({"12-a/3.", esc}),
+       "123       ", 23, "123", 0},
+      {"Backspace takes back the last", "ABC", "#", 10, false, Keys({bs, bs, "x", esc}),
+       "AX        ", 22, "AX", 0},
+      {"Backspace on empty changes nothing", "", "#", 10, false, Keys({bs, "q"}), "Q         ", 21, {}, 0},
+      {"a 26th character beeps and is refused", "", "#", 25, false, Keys({full, "Z", "z"}),
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 45, {}, 2},
+      {"then Backspace removes the 25th", "", "#", 25, false, Keys({full, "Z", bs, esc}),
+       "ABCDEFGHIJKLMNOPQRSTUVWX ", 44, full.substr(0, 24), 1},
+      {"cursor keys do nothing", "AB", "#", 10, false,
+       Keys({Ext(scan::kLeft), Ext(scan::kHome), Ext(scan::kEnd), Ext(scan::kPgUp), Ext(scan::kRight)}),
+       "AB        ", 22, {}, 0},
+      {"fixed cells shown while edited", "", "##-##-####", 10, true, Keys({}), "  -  -    ", 20, {}, 0},
+      {"typing steps over fixed cells", "", "##-##-####", 10, true, Keys({"123"}), "12-3 -    ", 24, {}, 0},
+      {"cursor after text passes fixed cells", "1225", "##-##-####", 10, true, Keys({}),
+       "12-25-    ", 26, {}, 0},
+      {"Backspace steps back over a fixed cell", "", "##-##-####", 10, true, Keys({"123", bs, bs}),
+       "1 -  -    ", 21, {}, 0},
+      {"fixed cells stay after the edit", "", "##-##-####", 10, true, Keys({"12", esc}),
+       "12-  -    ", 22, "12", 0},
+      {"fixed cells hidden when empty", "", "##-##-####", 10, true, Keys({"1", bs, esc}),
+       "          ", 20, "", 0},
+      {"a full picture beeps", "", "#-#", 3, false, Keys({"abc"}), "A-B", 23, {}, 1},
+      {"one-character picture widened with input cells", "", "(", 4, false, Keys({"xyz", esc}),
+       "(XYZ", 24, "XYZ", 0},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedKeys keys(c.keys);
+    Screen s;
+    std::string text = c.text, key = "unset";
+    bool ended = false;
+    try {
+      InputText({s, keys}, kExitKeys, c.width, kCol, kRow, c.picture, text, key, c.digitsOnly);
+      ended = true;
+    } catch (const TerminalClosed&) {
+    }
+    EXPECT_EQ(Text(s, kRow, kCol, kCol + static_cast<int>(std::string_view(c.shown).size()) - 1), c.shown);
+    EXPECT_EQ(s.cursorCol, c.cursorCol);
+    EXPECT_EQ(s.beeps, static_cast<uint32_t>(c.beeps));
+    EXPECT_EQ(ended, c.stored.has_value());
+    uint8_t colour = c.stored ? kNormal : kEdit;
+    EXPECT_TRUE(AttrsAre(s, kRow, kCol, 1, c.width, colour)) << DumpScreen(s);
+    EXPECT_EQ(s.cursorVisible, !c.stored);
+    EXPECT_EQ(text, c.stored ? *c.stored : c.text);
+    if (c.stored) {
+      EXPECT_EQ(key, KeyEsc);
+    }
+  }
+}
+
+TEST(InputText, ExtendedExitKeysEndTheEdit) {
+  ScriptedKeys keys({"a", Ext(scan::kDown)});
+  Screen s;
+  std::string text, key;
+  InputText({s, keys}, kExitKeys, 10, kCol, kRow, "#", text, key, false);
+  EXPECT_EQ(key, KeyDown);
+  EXPECT_EQ(text, "A");
+}
+
+TEST(InSet, OneCharacterOfTheSet) {
+  EXPECT_EQ(InSet("P", "HP\r"), 1);
+  EXPECT_EQ(InSet("\r", "HP\r"), 1);
+  EXPECT_EQ(InSet("X", "HP\r"), 0);
+  EXPECT_EQ(InSet("", "HP"), 0);
+  EXPECT_EQ(InSet("H", ""), 0);
+  EXPECT_EQ(InSet("HP", "HP"), 0);
+}
+
+}  // namespace
+}  // namespace vaprix::testing
