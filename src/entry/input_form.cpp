@@ -1,0 +1,58 @@
+// The input form loop over a field table.
+#include "entry/input_form.h"
+
+#include <utility>
+
+#include "entry/field_editor.h"
+#include "windows/keys.h"
+
+namespace vaprix {
+
+FormField NumberField(int row, int col, int width, double& variable, std::vector<HelpLine> help) {
+  FormField field;
+  field.editor = FieldEditor::Number;
+  field.row = row;
+  field.col = col;
+  field.width = width;
+  field.number = &variable;
+  field.help = std::move(help);
+  return field;
+}
+
+FormField TextField(int row, int col, int width, std::string& variable, bool digitsOnly,
+                    std::vector<HelpLine> help) {
+  FormField field;
+  field.editor = FieldEditor::Text;
+  field.row = row;
+  field.col = col;
+  field.width = width;
+  field.text = &variable;
+  field.digitsOnly = digitsOnly;
+  field.help = std::move(help);
+  return field;
+}
+
+void RunInputForm(WindowKit& kit, KeySource& keys, const std::vector<FormField>& fields) {
+  if (fields.empty()) return;
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  const size_t last = fields.size() - 1;
+  EntryIo io{kit.screen, keys};
+  size_t current = 0;
+  std::string lastKey;
+  while (lastKey != KeyEsc) {
+    const FormField& field = fields[current];
+    kit.ClearWindow();
+    for (const HelpLine& line : field.help) kit.WindowPrint(line.row, line.col, line.text);
+    if (field.editor == FieldEditor::Number)
+      InputNumber(io, exitKeys, field.width, field.col, field.row, *field.number, lastKey);
+    else
+      InputText(io, exitKeys, field.width, field.col, field.row, field.picture, *field.text,
+                lastKey, field.digitsOnly);
+    if (lastKey == KeyUp)
+      current = current == 0 ? last : current - 1;
+    else if (InSet(lastKey, KeyDown + KeyEnter))
+      current = current == last ? 0 : current + 1;
+  }
+}
+
+}  // namespace vaprix
