@@ -58,7 +58,7 @@ constexpr std::string_view kAscii =
     "EaAooouuyOUcLYPf"
     "aiounNao?--%%!<>"
     ".:#|++++++|+++++"
-    "++++-+++++++++-+"
+    "++++-++++++++-++"
     "+++++++++++#####"
     "aBGpSsutFOOd8fen"
     "=+><||/~o..vn2# ";

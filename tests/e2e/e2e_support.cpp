@@ -1,0 +1,63 @@
+// Launching and restore checks for the end-to-end tests.
+#include "e2e_support.h"
+
+#include <chrono>
+
+namespace vaprix::e2e {
+
+namespace {
+
+// Whether the last occurrence of `off` comes after the last occurrence of `on`.
+bool SwitchedOff(const std::string& output, const std::string& on, const std::string& off) {
+  const size_t lastOn = output.rfind(on);
+  const size_t lastOff = output.rfind(off);
+  return lastOff != std::string::npos && (lastOn == std::string::npos || lastOff > lastOn);
+}
+
+}  // namespace
+
+std::vector<std::string> Environment(std::initializer_list<std::string> changes) {
+  std::vector<std::string> env = Launch{}.env;
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('=') + 1);
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+    env.push_back(change);
+  }
+  return env;
+}
+
+Launch VaprixLaunch(std::initializer_list<std::string> envChanges) {
+  Launch launch;
+  launch.program = VAPRIX_BINARY;
+  launch.env = Environment(envChanges);
+  return launch;
+}
+
+::testing::AssertionResult TerminalRestored(const PtySession& session) {
+  const std::string& out = session.Output();
+  if (session.AltScreen()) return ::testing::AssertionFailure() << "still on the alternate screen";
+  if (!SwitchedOff(out, "\x1b[?1049h", "\x1b[?1049l")) {
+    return ::testing::AssertionFailure() << "no rmcup after the last smcup";
+  }
+  if (!session.CursorVisible() || !SwitchedOff(out, "\x1b[?25l", "\x1b[?25h")) {
+    return ::testing::AssertionFailure() << "cursor left hidden";
+  }
+  if (!SwitchedOff(out, "\x1b[?1h", "\x1b[?1l")) {
+    return ::testing::AssertionFailure() << "keypad left in application mode";
+  }
+  if (!SameModes(session.InitialModes(), session.Modes())) {
+    return ::testing::AssertionFailure() << "terminal modes differ from those before the start";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool EscUntilExit(PtySession& session, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    session.Key(VTERM_KEY_ESCAPE);
+    if (session.WaitExit(500)) return true;
+  }
+  return false;
+}
+
+}  // namespace vaprix::e2e

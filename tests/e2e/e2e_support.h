@@ -1,0 +1,28 @@
+// Helpers shared by the end-to-end tests: launching the binaries, environments, and the check
+// that a finished program gave the terminal back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "pty_driver.h"
+
+namespace vaprix::e2e {
+
+// The default environment with NAME=VALUE entries replaced or added.
+std::vector<std::string> Environment(std::initializer_list<std::string> changes);
+
+Launch VaprixLaunch(std::initializer_list<std::string> envChanges = {});
+
+// After the program has ended: alternate screen left, cursor shown, keypad and terminal modes
+// as before the start.
+::testing::AssertionResult TerminalRestored(const PtySession& session);
+
+// Sends Esc until the program ends (the first may only dismiss a title screen); true when it
+// ended within the timeout.
+bool EscUntilExit(PtySession& session, int timeoutMs = 5000);
+
+}  // namespace vaprix::e2e

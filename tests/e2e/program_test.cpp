@@ -1,0 +1,197 @@
+// The vaprix binary end to end in a pseudo-terminal: start, the ways it ends with the terminal
+// given back, resizes, signals, a closed terminal, and its command line. The checks hold for
+// any screen of the program that paints the blue background at start-up.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "e2e_support.h"
+#include "pty_driver.h"
+
+namespace vaprix::e2e {
+namespace {
+
+constexpr int kBlue = 4, kLightGrey = 7;
+
+// Start-up has painted the screen: a blank cell of the lower rows is light grey on blue.
+bool Painted(const PtySession& s) {
+  CellView cell = s.Cell(20, 40);
+  return cell.fg == kLightGrey && cell.bg == kBlue;
+}
+
+// Every cell of the top-left 25 x 80 with its colours, to compare screens before and after.
+std::string Cells(const PtySession& s) {
+  std::string text;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      CellView c = s.Cell(row, col);
+      text += c.text + char('A' + c.fg + 1) + char('A' + c.bg + 1) + (c.bold ? "b" : "") +
+              (c.blink ? "k" : "");
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+class Program : public testing::Test {
+ protected:
+  void Start(std::initializer_list<std::string> env = {}) {
+    session = std::make_unique<PtySession>(VaprixLaunch(env));
+    ASSERT_TRUE(session->WaitUntil([&] { return Painted(*session); })) << session->Dump();
+    ASSERT_TRUE(session->WaitQuiet(50));
+  }
+  void ExpectExit(int status) {
+    ASSERT_TRUE(WIFEXITED(session->WaitStatus())) << "status " << session->WaitStatus();
+    EXPECT_EQ(WEXITSTATUS(session->WaitStatus()), status);
+  }
+  std::unique_ptr<PtySession> session;
+};
+
+TEST_F(Program, StartsOnTheAlternateScreenInColour) {
+  Start();
+  EXPECT_TRUE(session->AltScreen());
+  EXPECT_FALSE(session->CursorVisible());
+  EXPECT_TRUE(session->Alive());
+}
+
+TEST_F(Program, EscEndsWithStatusZeroAndTheTerminalRestored) {
+  Start();
+  ASSERT_TRUE(EscUntilExit(*session)) << session->Dump();
+  ExpectExit(0);
+  EXPECT_TRUE(TerminalRestored(*session)) << session->Dump();
+}
+
+TEST_F(Program, TooSmallTerminalAsksForMoreAndTheScreenReturns) {
+  Start();
+  const std::string before = Cells(*session);
+  session->Resize(20, 60);
+  ASSERT_TRUE(session->WaitUntil([&] {
+    std::string row = session->Row(1);
+    return row.find("60 x 20") != std::string::npos && row.find("80 x 25") != std::string::npos;
+  })) << session->Dump();
+  for (int row = 2; row <= 20; ++row) EXPECT_EQ(session->Row(row), std::string(60, ' ')) << row;
+  EXPECT_TRUE(session->Alive());
+
+  session->Resize(25, 80);
+  ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; }))
+      << session->Dump();
+
+  session->Resize(30, 100);  // larger: the screen at the top-left
+  ASSERT_TRUE(session->WaitQuiet(100));
+  EXPECT_EQ(Cells(*session), before) << session->Dump();
+  EXPECT_TRUE(session->Alive());
+}
+
+TEST_F(Program, StartsInATooSmallTerminalAndFillsItWhenLarger) {
+  Launch launch = VaprixLaunch();
+  launch.rows = 24;
+  session = std::make_unique<PtySession>(launch);
+  ASSERT_TRUE(session->WaitUntil([&] {
+    return session->Row(1).find("80 x 24") != std::string::npos;
+  })) << session->Dump();
+  session->Resize(25, 80);
+  ASSERT_TRUE(session->WaitUntil([&] { return Painted(*session); })) << session->Dump();
+}
+
+struct SignalCase {
+  const char* name;
+  int signo;
+  bool viaTerminal;  // Ctrl+C typed rather than a kill
+  bool killedBySignal;
+  int status;
+};
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramSignals : public Program, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(ProgramSignals, EndWithinASecondAndRestoreTheTerminal) {
+  const SignalCase& c = GetParam();
+  Start();
+  if (c.viaTerminal) {
+    session->Send("\x03");
+  } else {
+    session->Signal(c.signo);
+  }
+  ASSERT_TRUE(session->WaitExit(1000)) << session->Dump();
+  const int status = session->WaitStatus();
+  if (c.killedBySignal) {
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), c.signo);
+  } else {
+    ExpectExit(c.status);
+  }
+  EXPECT_TRUE(TerminalRestored(*session)) << session->Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramSignals,
+    testing::Values(SignalCase{"CtrlC", SIGINT, true, false, 130},
+                    SignalCase{"Term", SIGTERM, false, false, 143},
+                    SignalCase{"HangUp", SIGHUP, false, false, 129},
+                    SignalCase{"Segfault", SIGSEGV, false, true, 0},
+                    SignalCase{"Abort", SIGABRT, false, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Program, ClosedTerminalEndsTheProgramEvenWithHangUpIgnored) {
+  Launch launch = VaprixLaunch();
+  launch.ignoreHangUp = true;
+  session = std::make_unique<PtySession>(launch);
+  ASSERT_TRUE(session->WaitUntil([&] { return Painted(*session); })) << session->Dump();
+  session->CloseTerminal();
+  ASSERT_TRUE(session->WaitExit(2000)) << "still running after its terminal closed";
+  EXPECT_TRUE(WIFEXITED(session->WaitStatus()));
+}
+
+struct NotATerminal {
+  const char* name;
+  bool stdinNull, stdoutNull;
+};
+
+TEST(ProgramNeedsATerminal, RefusesOtherInputOrOutput) {
+  for (NotATerminal c : {NotATerminal{"stdin", true, false}, NotATerminal{"stdout", false, true}}) {
+    SCOPED_TRACE(c.name);
+    Launch launch = VaprixLaunch();
+    launch.stdinFromDevNull = c.stdinNull;
+    launch.stdoutToDevNull = c.stdoutNull;
+    PtySession session(launch);  // standard error stays on the terminal
+    ASSERT_TRUE(session.WaitExit(2000)) << session.Dump();
+    ASSERT_TRUE(WIFEXITED(session.WaitStatus()));
+    EXPECT_EQ(WEXITSTATUS(session.WaitStatus()), 1);
+    EXPECT_NE(session.Output().find("vaprix: needs an interactive terminal"), std::string::npos)
+        << session.Output();
+    EXPECT_EQ(session.Output().find("\x1b[?1049h"), std::string::npos) << "took the terminal";
+  }
+}
+
+struct ArgumentCase {
+  std::vector<std::string> args;
+  int status;
+  const char* expected;
+};
+
+TEST(ProgramArguments, HelpVersionAndAnythingElse) {
+  const ArgumentCase cases[] = {
+      {{"--help"}, 0, "usage: vaprix [--help | --version]"},
+      {{"--version"}, 0, "vaprix " VAPRIX_VERSION},
+      {{"--bogus"}, 2, "usage: vaprix [--help | --version]"},
+      {{"-h"}, 2, "usage: vaprix"},
+      {{"--help", "extra"}, 2, "usage: vaprix"},
+      {{""}, 2, "usage: vaprix"},
+  };
+  for (const ArgumentCase& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    Launch launch = VaprixLaunch();
+    launch.args = c.args;
+    PtySession session(launch);
+    ASSERT_TRUE(session.WaitExit(2000)) << session.Dump();
+    ASSERT_TRUE(WIFEXITED(session.WaitStatus()));
+    EXPECT_EQ(WEXITSTATUS(session.WaitStatus()), c.status);
+    EXPECT_NE(session.Output().find(c.expected), std::string::npos) << session.Output();
+    EXPECT_EQ(session.Output().find("\x1b[?1049h"), std::string::npos) << "took the terminal";
+  }
+}
+
+}  // namespace
+}  // namespace vaprix::e2e
