@@ -167,15 +167,16 @@ class MeddlingKeys : public KeySource {
 
 TEST(InputNumber, KeepsItsCursorAndColoursAcrossEachKeyWait) {
   Screen screen;
-  MeddlingKeys keys(screen, Keys({"4", ".", "5", KeyBackspace}));
+  MeddlingKeys keys(screen, Keys({"4", ".", "5", KeyBackspace, "6", Ext(scan::kLeft), "x"}));
   double value = 0;
   std::string key;
   EXPECT_THROW(InputNumber({screen, keys}, kExitKeys, 7, kCol, kRow, value, key), TerminalClosed);
-  // 4, ".", 5 and Backspace landed where they belong, in the edit colours.
-  EXPECT_EQ(Text(keys.seen, kRow, kCol, kCol + 6), "   4.00");
+  // The keys landed where they belong, in the edit colours, and the dropped ones left the
+  // cursor where it was.
+  EXPECT_EQ(Text(keys.seen, kRow, kCol, kCol + 6), "   4.60");
   EXPECT_TRUE(AttrsAre(keys.seen, kRow, kCol, 1, 7, kEdit));
   EXPECT_EQ(keys.seen.cursorRow, kRow);
-  EXPECT_EQ(keys.seen.cursorCol, 25);
+  EXPECT_EQ(keys.seen.cursorCol, 26);
   EXPECT_TRUE(keys.seen.cursorVisible);
 }
 
