@@ -26,7 +26,9 @@ void PrintAt(Screen& screen, int row, int col, std::string_view text) {
   PrintText(screen, text);
 }
 
-bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+bool IsDigit(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+}
 
 // Which one-character keys a field takes as input: "R" decimal, "N" digits only, "C" any.
 enum class FieldType { Decimal, Digits, Any };
@@ -95,13 +97,16 @@ void SplitValue(double value, std::string& intDigits, std::string& decDigits) {
 }
 
 double ReadDigits(const std::string& intDigits, const std::string& decDigits) {
-  std::string text = (intDigits.empty() ? "0" : intDigits) + "." + (decDigits.empty() ? "0" : decDigits);
+  std::string text =
+      (intDigits.empty() ? "0" : intDigits) + "." + (decDigits.empty() ? "0" : decDigits);
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
-std::string FieldPicture(int width) { return std::string(width > 3 ? width - 3 : 0, '#') + ".##"; }
+std::string FieldPicture(int width) {
+  return std::string(width > 3 ? width - 3 : 0, '#') + ".##";
+}
 
 // The value as a decimal field shows it: zero as blanks, anything else with the field's picture.
 void DrawValue(Screen& screen, int row, int col, int width, double value, bool zeroShowsPoint) {
@@ -221,7 +226,8 @@ void InputText(EntryIo io, std::string_view exitKeys, int width, int col, int ro
   Locate(screen, row, cursor);
 
   for (;;) {
-    FieldKey in = ReadFieldKey(io, exitKeys, digitsOnly ? FieldType::Digits : FieldType::Any, false);
+    FieldKey in =
+        ReadFieldKey(io, exitKeys, digitsOnly ? FieldType::Digits : FieldType::Any, false);
     if (in.exit) {
       key = in.key;
       break;

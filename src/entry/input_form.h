@@ -25,8 +25,8 @@ struct FormField {
   int row = 0, col = 0, width = 0;
   double* number = nullptr;
   std::string* text = nullptr;
-  bool digitsOnly = false;      // text fields: only 0 to 9 can be typed
-  std::string picture = "#";    // text fields: "#" makes every cell an input cell
+  bool digitsOnly = false;    // text fields: only 0 to 9 can be typed
+  std::string picture = "#";  // text fields: "#" makes every cell an input cell
   std::vector<HelpLine> help;
 };
 

@@ -23,8 +23,8 @@ struct Decimal {
 
 Decimal ShortestDecimal(double magnitude) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                 std::chars_format::scientific);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   (void)ec;  // 64 characters hold any double in scientific form
   std::string_view text(buffer, static_cast<size_t>(end - buffer));
   size_t e = text.find('e');
@@ -68,7 +68,8 @@ std::string FormatPicture(double value, std::string_view picture) {
 
   if (!std::isfinite(value)) return "%" + NonFiniteText(value);
   double magnitude = std::fabs(value);
-  if (magnitude >= kExponentFrom) return std::string(value < 0 ? "%-" : "%") + ExponentText(magnitude);
+  if (magnitude >= kExponentFrom)
+    return std::string(value < 0 ? "%-" : "%") + ExponentText(magnitude);
 
   // The digits up to the last decimal place, then rounded on the next digit: the decimal
   // reading is exact, so a 5 there is a half or more and goes away from zero.

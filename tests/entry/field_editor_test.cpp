@@ -1,11 +1,12 @@
 // The field editor key by key: the decimal field's integer and decimal modes, the changed flag,
 // the text field with its picture and capacity, colours, the cursor and the exit keys.
+#include "entry/field_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "entry/field_editor.h"
 #include "support/screen_text.h"
 #include "support/scripted_devices.h"
 #include "windows/keys.h"
@@ -42,8 +43,8 @@ struct NumberCase {
   const char* name;
   double value;
   std::deque<std::string> keys;
-  const char* shown;     // the field from column 20 after the script
-  int cursorCol;         // where the cursor is left
+  const char* shown;             // the field from column 20 after the script
+  int cursorCol;                 // where the cursor is left
   std::optional<double> stored;  // the value after the edit ended; empty while still editing
 };
 
@@ -76,9 +77,12 @@ TEST(InputNumber, KeyScripts) {
        Keys({Ext(scan::kLeft), Ext(scan::kRight), Ext(scan::kHome), Ext(scan::kEnd),
              Ext(scan::kPgUp), Ext(scan::kPgDn), Ext(scan::kF2), "a", "-", "+", KeyTab, esc}),
        "   0.13", 24, 0.125},
-      {"cursor keys stay put in the decimals", 6.5,
+      {"cursor keys stay put in the decimals",
+       6.5,
        Keys({".", "7", Ext(scan::kLeft), Ext(scan::kHome), Ext(scan::kEnd), Ext(scan::kRight)}),
-       "   6.70", 26, {}},
+       "   6.70",
+       26,
+       {}},
       {"too wide for the field", 123456, Keys({esc}), "%123456.00", 24, 123456},
   };
   for (const NumberCase& c : cases) {
@@ -113,7 +117,7 @@ TEST(InputNumber, ExitKeysAreHandedBackAsUsed) {
       {KeyEsc, KeyEsc},
       {Ext(scan::kUp), KeyUp},
       {Ext(scan::kDown), KeyDown},
-      {Ext(scan::kAltF1), KeyUp},      // Alt+F1, "h" upper-cased
+      {Ext(scan::kAltF1), KeyUp},        // Alt+F1, "h" upper-cased
       {Ext(scan::kAltF1 + 8), KeyDown},  // Alt+F9, "p" upper-cased
   };
   for (const auto& c : cases) {
@@ -149,7 +153,8 @@ TEST(InputNumber, DrawsOverWhateverIsThereAndLeavesTheRestAlone) {
 // waits, and restores neither. It keeps the screen as each wait found it.
 class MeddlingKeys : public KeySource {
  public:
-  MeddlingKeys(Screen& screen, std::deque<std::string> keys) : screen_(screen), keys_(std::move(keys)) {}
+  MeddlingKeys(Screen& screen, std::deque<std::string> keys)
+      : screen_(screen), keys_(std::move(keys)) {}
   std::string ReadKey() override {
     seen = screen_;
     screen_.cursorRow = 3;
@@ -199,26 +204,87 @@ TEST(InputText, KeyScripts) {
   const std::vector<TextCase> cases = {
       {"empty while edited", "", "#", 10, false, Keys({}), "          ", 20, {}, 0},
       {"cursor after the text", "HELLO", "#", 10, false, Keys({}), "HELLO     ", 25, {}, 0},
-      {"letters upper-cased", "", "#", 10, false, Keys({"ab1-c", esc}), "AB1-C     ", 25, "AB1-C", 0},
-      {"H and P are text, not exits", "", "#", 10, false, Keys({"hp", esc}), "HP        ", 22, "HP", 0},
+      {"letters upper-cased", "", "#", 10, false, Keys({"ab1-c", esc}), "AB1-C     ", 25, "AB1-C",
+       0},
+      {"H and P are text, not exits", "", "#", 10, false, Keys({"hp", esc}), "HP        ", 22, "HP",
+       0},
       {"digits only ignores letters and signs", "", "#", 10, true, Keys({"12-a/3.", esc}),
        "123       ", 23, "123", 0},
       {"Backspace takes back the last", "ABC", "#", 10, false, Keys({bs, bs, "x", esc}),
        "AX        ", 22, "AX", 0},
-      {"Backspace on empty changes nothing", "", "#", 10, false, Keys({bs, "q"}), "Q         ", 21, {}, 0},
-      {"a 26th character beeps and is refused", "", "#", 25, false, Keys({full, "Z", "z"}),
-       "ABCDEFGHIJKLMNOPQRSTUVWXY", 45, {}, 2},
+      {"Backspace on empty changes nothing",
+       "",
+       "#",
+       10,
+       false,
+       Keys({bs, "q"}),
+       "Q         ",
+       21,
+       {},
+       0},
+      {"a 26th character beeps and is refused",
+       "",
+       "#",
+       25,
+       false,
+       Keys({full, "Z", "z"}),
+       "ABCDEFGHIJKLMNOPQRSTUVWXY",
+       45,
+       {},
+       2},
       {"then Backspace removes the 25th", "", "#", 25, false, Keys({full, "Z", bs, esc}),
        "ABCDEFGHIJKLMNOPQRSTUVWX ", 44, full.substr(0, 24), 1},
-      {"cursor keys do nothing", "AB", "#", 10, false,
-       Keys({Ext(scan::kLeft), Ext(scan::kHome), Ext(scan::kEnd), Ext(scan::kPgUp), Ext(scan::kRight)}),
-       "AB        ", 22, {}, 0},
-      {"fixed cells shown while edited", "", "##-##-####", 10, true, Keys({}), "  -  -    ", 20, {}, 0},
-      {"typing steps over fixed cells", "", "##-##-####", 10, true, Keys({"123"}), "12-3 -    ", 24, {}, 0},
-      {"cursor after text passes fixed cells", "1225", "##-##-####", 10, true, Keys({}),
-       "12-25-    ", 26, {}, 0},
-      {"Backspace steps back over a fixed cell", "", "##-##-####", 10, true, Keys({"123", bs, bs}),
-       "1 -  -    ", 21, {}, 0},
+      {"cursor keys do nothing",
+       "AB",
+       "#",
+       10,
+       false,
+       Keys({Ext(scan::kLeft), Ext(scan::kHome), Ext(scan::kEnd), Ext(scan::kPgUp),
+             Ext(scan::kRight)}),
+       "AB        ",
+       22,
+       {},
+       0},
+      {"fixed cells shown while edited",
+       "",
+       "##-##-####",
+       10,
+       true,
+       Keys({}),
+       "  -  -    ",
+       20,
+       {},
+       0},
+      {"typing steps over fixed cells",
+       "",
+       "##-##-####",
+       10,
+       true,
+       Keys({"123"}),
+       "12-3 -    ",
+       24,
+       {},
+       0},
+      {"cursor after text passes fixed cells",
+       "1225",
+       "##-##-####",
+       10,
+       true,
+       Keys({}),
+       "12-25-    ",
+       26,
+       {},
+       0},
+      {"Backspace steps back over a fixed cell",
+       "",
+       "##-##-####",
+       10,
+       true,
+       Keys({"123", bs, bs}),
+       "1 -  -    ",
+       21,
+       {},
+       0},
       {"fixed cells stay after the edit", "", "##-##-####", 10, true, Keys({"12", esc}),
        "12-  -    ", 22, "12", 0},
       {"fixed cells hidden when empty", "", "##-##-####", 10, true, Keys({"1", bs, esc}),
@@ -238,7 +304,8 @@ TEST(InputText, KeyScripts) {
       ended = true;
     } catch (const TerminalClosed&) {
     }
-    EXPECT_EQ(Text(s, kRow, kCol, kCol + static_cast<int>(std::string_view(c.shown).size()) - 1), c.shown);
+    EXPECT_EQ(Text(s, kRow, kCol, kCol + static_cast<int>(std::string_view(c.shown).size()) - 1),
+              c.shown);
     EXPECT_EQ(s.cursorCol, c.cursorCol);
     EXPECT_EQ(s.beeps, static_cast<uint32_t>(c.beeps));
     EXPECT_EQ(ended, c.stored.has_value());

@@ -1,10 +1,11 @@
 // The input form: which field is edited after each exit key, wrap-around both ways, the end on
 // Esc with the typed value stored, and the help window following the current field.
+#include "entry/input_form.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "entry/input_form.h"
 #include "support/screen_text.h"
 #include "support/scripted_devices.h"
 #include "windows/keys.h"
@@ -70,7 +71,8 @@ struct FormRig {
 };
 
 // Help column 1 is the window's first inside column, 43.
-const char* const kHelp[] = {"6: Enter the pressure;8: Default = 600", "7:   Temperature", "10:Name"};
+const char* const kHelp[] = {"6: Enter the pressure;8: Default = 600", "7:   Temperature",
+                             "10:Name"};
 
 TEST(InputForm, ExitKeysChooseTheNextFieldWithWrapAround) {
   const std::string enter = KeyEnter, up = Ext(scan::kUp), down = Ext(scan::kDown);

@@ -1,11 +1,11 @@
 // Print pictures and number texts: padding, the "0" before the point, signs, rounding of exact
 // halves, the widest value that fits and the full number after "%".
+#include "entry/print_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "entry/print_picture.h"
 
 namespace vaprix {
 namespace {
@@ -76,11 +76,19 @@ TEST(NumberText, BlankOrMinusThenShortestDigits) {
     double value;
     const char* text;
   } cases[] = {
-      {0, " 0"},           {600, " 600"},       {6.5, " 6.5"},
-      {-6.5, "-6.5"},      {0.125, " .125"},    {-0.125, "-.125"},
-      {0.1, " .1"},        {0.00012, " .00012"}, {123456.789, " 123456.789"},
-      {11, " 11"},         {1e20, " 100000000000000000000"},
-      {1.5e21, " 1.5E+21"}, {1e-20, " 1E-20"},
+      {0, " 0"},
+      {600, " 600"},
+      {6.5, " 6.5"},
+      {-6.5, "-6.5"},
+      {0.125, " .125"},
+      {-0.125, "-.125"},
+      {0.1, " .1"},
+      {0.00012, " .00012"},
+      {123456.789, " 123456.789"},
+      {11, " 11"},
+      {1e20, " 100000000000000000000"},
+      {1.5e21, " 1.5E+21"},
+      {1e-20, " 1E-20"},
       {std::numeric_limits<double>::infinity(), " INF"},
       {-std::numeric_limits<double>::infinity(), "-INF"},
       {std::nan(""), " NAN"},
