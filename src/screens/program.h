@@ -2,7 +2,11 @@
 // test can build a fresh program.
 #pragma once
 
+#include "screens/steam_screen.h"
+#include "screens/title_input.h"
+#include "screens/turbine_calculation.h"
 #include "shell/shell_state.h"
+#include "steam/steam_coefficients.h"
 #include "windows/devices.h"
 
 namespace vaprix {
@@ -12,6 +16,10 @@ struct Program {
   explicit Program(Devices* devices) : shell(devices) {}
 
   ShellState shell;
+  SteamCoefficients coefficients;
+  SteamCase steam;
+  TurbineCase turbine;
+  ProjectInfo project;
 };
 
 }  // namespace vaprix

@@ -1,29 +1,34 @@
-// The application behind the shell: the program record's reset, the coefficient loading and
-// the functions of menu items 1 to 3.
+// The application behind the shell.
 #include "screens/vaprix_program.h"
 
-#include "screens/program.h"
-#include "shell/application.h"
+#include "screens/steam_screen.h"
+#include "screens/title_input.h"
+#include "screens/turbine_screens.h"
+#include "shell/menu_config.h"
 #include "shell/startup.h"
 
 namespace vaprix {
 
-namespace {
+void Vaprix::ResetState() { p_ = Program(&devices_); }
 
-class Vaprix final : public Application {
- public:
-  Vaprix(Program& program, Devices& devices) : p_(program), devices_(devices) {}
+void Vaprix::LoadCoefficients() { LoadSteamCoefficients(p_.coefficients); }
 
-  void ResetState() override { p_ = Program(&devices_); }
-  void LoadCoefficients() override {}
-  void RunMenuItem(int /*item*/) override {}
-
- private:
-  Program& p_;
-  Devices& devices_;
-};
-
-}  // namespace
+void Vaprix::RunMenuItem(int item) {
+  switch (item) {
+    case menu_item::kTitleInput: TitleInputScreen(p_); break;
+    case menu_item::kSteamProperties:
+      SteamInputScreen(p_);
+      CalculateSteam(p_);
+      SteamResultsScreen(p_);
+      break;
+    case menu_item::kTurbineCalcs:
+      TurbineInputScreen(p_);
+      CalculateTurbine(p_);
+      TurbineResultsScreen(p_);
+      break;
+    default: break;
+  }
+}
 
 int RunVaprix(Devices& devices) {
   Program program(&devices);

@@ -1,0 +1,114 @@
+// The Steam Properties screens and calculation.
+#include "screens/steam_screen.h"
+
+#include "entry/input_form.h"
+#include "entry/print_picture.h"
+#include "screens/program.h"
+#include "screens/result_warnings.h"
+#include "shell/key_service.h"
+#include "windows/console.h"
+
+namespace vaprix {
+
+namespace {
+
+// Error locations of the calculation's two steps, shown in the error window.
+constexpr int kSaturatedStep = 101;
+constexpr int kSuperheatedStep = 102;
+
+constexpr const char* kValuePicture = "#####.####";
+constexpr int kValueColumn = 30;
+
+struct ResultRow {
+  int windowRow, windowCol;
+  const char* label;
+  const double* value;  // none for the heading
+};
+
+void PrintResults(WindowKit& kit, const ResultRow* rows, int count) {
+  for (int i = 0; i < count; ++i) {
+    const ResultRow& row = rows[i];
+    kit.WindowPrint(row.windowRow, row.windowCol, row.label);
+    if (!row.value) continue;
+    Locate(kit.screen, kit.Top().row + row.windowRow, kValueColumn);
+    PrintLine(kit.screen, FormatPicture(*row.value, kValuePicture));
+  }
+}
+
+}  // namespace
+
+void SteamInputScreen(Program& p) {
+  ShellState& s = p.shell;
+  WindowKit& kit = s.windows;
+  s.helpContext = 1;
+  kit.OpenWindow(5, 1, 10, 40, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  kit.WindowTitle(2, MakeAttr(15, 1), " Steam Properties ");
+  kit.WindowTitle(5, MakeAttr(31, 1), " Press [ESC] to Calculate ");
+  kit.WindowPrint(3, 3, "  Pressure [psia]   ");
+  kit.WindowPrint(4, 3, "  Temperature [F]   ");
+  kit.OpenWindow(5, 41, 10, 40, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
+
+  ShellKeys keys(s);
+  RunInputForm(kit, keys,
+               {NumberField(8, 25, 7, p.steam.pressure,
+                            {{2, 3, "Enter the pressure of the steam"},
+                             {3, 3, "in units of [psia]"},
+                             {5, 3, "Defualt = 600 [psia]"}}),
+                NumberField(9, 25, 7, p.steam.temperature,
+                            {{3, 3, "Enter the temperature of the steam"},
+                             {4, 3, "in units of [degrees F]."},
+                             {6, 3, "Enter '0' for Saturated steam."}})});
+  if (p.steam.pressure == 0) p.steam.pressure = kDefaultSteamPressurePsia;
+}
+
+void CalculateSteam(Program& p) {
+  SteamCase& steam = p.steam;
+  if (steam.temperature == 0) {
+    p.shell.steps.Run(kSaturatedStep, steam.saturation,
+                      [&] { return SaturationProperties(p.coefficients, steam.pressure); });
+    return;
+  }
+  p.shell.steps.Run(kSuperheatedStep, steam.superheat, [&] {
+    return SuperheatProperties(FahrenheitToKelvin(steam.temperature), PsiaToAtm(steam.pressure));
+  });
+}
+
+void SteamResultsScreen(Program& p) {
+  WindowKit& kit = p.shell.windows;
+  SteamCase& steam = p.steam;
+  kit.OpenWindow(14, 1, 11, 80, MakeAttr(7, 1), MakeAttr(7, 2), 2, 0, 0, 0);
+  kit.WindowTitle(2, MakeAttr(15, 4), " Calculated Steam Properties ");
+  kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
+  if (steam.temperature != 0) {
+    const ResultRow rows[] = {
+        {1, 2, "Steam Properties:  Superheated", nullptr},
+        {2, 4, "Spec. Vol. [ft3/lb]", &steam.superheat.v},
+        {3, 4, "Enthalpy, h [BTU/lb]", &steam.superheat.h},
+        {4, 4, "Entropy, s [BTU/(lb*F)] ", &steam.superheat.s},
+    };
+    PrintResults(kit, rows, 4);
+  } else {
+    const SaturationState& sat = steam.saturation;
+    const ResultRow rows[] = {
+        {1, 2, "Steam Properties:  Saturated", nullptr},
+        {2, 4, "Sat. Temp [F]", &sat.tSat},
+        {3, 4, "Liq. Spec. Vol. [ft3/lb]", &sat.vf},
+        {4, 4, "Vap. Spec. Vol. [ft3/lb]", &sat.vg},
+        {5, 4, "Liq. Enthalpy [BTU/lb]", &sat.hf},
+        {6, 4, "Vap. Enthalpy [BTU/lb]", &sat.hg},
+        {7, 4, "Liq. Entropy [BTU/(lb*R)]", &sat.sf},
+        {8, 4, "Vap. Entropy [BTU/(lb*R)]", &sat.sg},
+    };
+    PrintResults(kit, rows, 8);
+  }
+  ShowWarning(kit, SteamWarning(steam, p.coefficients));
+  WaitKey(p.shell);
+  steam.pressure = 0;
+  steam.temperature = 0;
+  kit.CloseWindow();
+  kit.CloseWindow();
+  kit.CloseWindow();
+}
+
+}  // namespace vaprix
