@@ -80,9 +80,13 @@ constexpr Alias kAliases[] = {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t code) { return kUnicode[code]; }
+char32_t Cp437ToUnicode(uint8_t code) {
+  return kUnicode[code];
+}
 
-char Cp437ToAscii(uint8_t code) { return kAscii[code]; }
+char Cp437ToAscii(uint8_t code) {
+  return kAscii[code];
+}
 
 int UnicodeToCp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);

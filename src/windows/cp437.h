@@ -1,5 +1,6 @@
 // The PC character set (code page 437) against Unicode: what each of the 256 codes looks like,
-// its plain-ASCII look-alike for terminals that cannot show Unicode, and the way back for typed keys.
+// its plain-ASCII look-alike for terminals that cannot show Unicode, and the way back for typed
+// keys.
 #pragma once
 
 #include <cstdint>

@@ -182,8 +182,10 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
       for (int bg = 0; bg < 8; ++bg) {
         CellStyle style = StyleFor(static_cast<uint8_t>(fg + 16 * bg), s.depth);
         int pair = PairNumber(style, s.depth);
-        if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(style.fg),
-                                 static_cast<short>(style.bg));
+        if (pair != 0) {
+          init_pair(static_cast<short>(pair), static_cast<short>(style.fg),
+                    static_cast<short>(style.bg));
+        }
       }
     }
   }
@@ -205,7 +207,9 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
   OnResize();
 }
 
-TerminalAdapter::~TerminalAdapter() { Restore(); }
+TerminalAdapter::~TerminalAdapter() {
+  Restore();
+}
 
 void TerminalAdapter::Restore() {
   State& s = *state_;

@@ -28,7 +28,9 @@ constexpr std::array<Mono, 16> kForegroundOnLight = {
 
 }  // namespace
 
-int PaletteIndex(int pcColor) { return kPalette[pcColor & 15]; }
+int PaletteIndex(int pcColor) {
+  return kPalette[pcColor & 15];
+}
 
 CellStyle StyleFor(uint8_t attr, ColorDepth depth) {
   const int fg = attr & 15;

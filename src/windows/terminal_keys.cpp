@@ -14,7 +14,10 @@ namespace {
 
 // xterm reports Shift+Fn as F(n+12), Ctrl+Fn as F(n+24) and Alt+Fn as F(n+48); the PC gives
 // Shift+F1..F10 84..93, Ctrl+F1..F10 94..103, Alt+F1..F10 104..113 and F11/F12 133..140.
-constexpr char Sc(int code) { return static_cast<char>(code); }
+constexpr char Sc(int code) {
+  return static_cast<char>(code);
+}
+// clang-format off
 const KeyMapping kTable[] = {
     {KEY_F(1), Sc(59)},   {KEY_F(2), Sc(60)},   {KEY_F(3), Sc(61)},   {KEY_F(4), Sc(62)},
     {KEY_F(5), Sc(63)},   {KEY_F(6), Sc(64)},   {KEY_F(7), Sc(65)},   {KEY_F(8), Sc(66)},
@@ -36,6 +39,7 @@ const KeyMapping kTable[] = {
     {KEY_A1, scan::kHome},     {KEY_A3, scan::kPgUp},   {KEY_C1, scan::kEnd},
     {KEY_C3, scan::kPgDn},     {KEY_BTAB, Sc(15)},
 };
+// clang-format on
 
 // Keys that curses decodes but that are one-character keys on the PC.
 struct PlainKey {
@@ -63,7 +67,9 @@ constexpr ControlKey kControlKeys[] = {
 
 }  // namespace
 
-std::span<const KeyMapping> CursesKeyTable() { return kTable; }
+std::span<const KeyMapping> CursesKeyTable() {
+  return kTable;
+}
 
 std::optional<std::string> KeyTextForCursesKey(int cursesKey) {
   for (const PlainKey& key : kPlainKeys) {

@@ -75,8 +75,7 @@ TEST_F(Program, TooSmallTerminalAsksForMoreAndTheScreenReturns) {
   EXPECT_TRUE(session->Alive());
 
   session->Resize(25, 80);
-  ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; }))
-      << session->Dump();
+  ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; })) << session->Dump();
 
   session->Resize(30, 100);  // larger: the screen at the top-left
   ASSERT_TRUE(session->WaitQuiet(100));
@@ -102,7 +101,9 @@ struct SignalCase {
   bool killedBySignal;
   int status;
 };
-void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SignalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ProgramSignals : public Program, public testing::WithParamInterface<SignalCase> {};
 
@@ -125,14 +126,13 @@ TEST_P(ProgramSignals, EndWithinASecondAndRestoreTheTerminal) {
   EXPECT_TRUE(TerminalRestored(*session)) << session->Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, ProgramSignals,
-    testing::Values(SignalCase{"CtrlC", SIGINT, true, false, 130},
-                    SignalCase{"Term", SIGTERM, false, false, 143},
-                    SignalCase{"HangUp", SIGHUP, false, false, 129},
-                    SignalCase{"Segfault", SIGSEGV, false, true, 0},
-                    SignalCase{"Abort", SIGABRT, false, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, ProgramSignals,
+                         testing::Values(SignalCase{"CtrlC", SIGINT, true, false, 130},
+                                         SignalCase{"Term", SIGTERM, false, false, 143},
+                                         SignalCase{"HangUp", SIGHUP, false, false, 129},
+                                         SignalCase{"Segfault", SIGSEGV, false, true, 0},
+                                         SignalCase{"Abort", SIGABRT, false, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Program, ClosedTerminalEndsTheProgramEvenWithHangUpIgnored) {
   Launch launch = VaprixLaunch();

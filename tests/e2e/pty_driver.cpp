@@ -87,9 +87,14 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
   vterm_output_set_callback(vt_, &PtySession::OnOutput, this);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_enable_altscreen(screen_, 1);
-  static const VTermScreenCallbacks callbacks = {
-      nullptr, nullptr, &PtySession::OnMoveCursor, &PtySession::OnSetTermProp,
-      &PtySession::OnBell, nullptr, nullptr, nullptr};
+  static const VTermScreenCallbacks callbacks = {nullptr,
+                                                 nullptr,
+                                                 &PtySession::OnMoveCursor,
+                                                 &PtySession::OnSetTermProp,
+                                                 &PtySession::OnBell,
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr};
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_reset(screen_, 1);
   lastOutput_ = Clock::now();
@@ -142,9 +147,13 @@ void PtySession::Send(std::string_view bytes) {
   }
 }
 
-void PtySession::Key(VTermKey key, VTermModifier mod) { vterm_keyboard_key(vt_, key, mod); }
+void PtySession::Key(VTermKey key, VTermModifier mod) {
+  vterm_keyboard_key(vt_, key, mod);
+}
 
-void PtySession::Type(char32_t ch, VTermModifier mod) { vterm_keyboard_unichar(vt_, ch, mod); }
+void PtySession::Type(char32_t ch, VTermModifier mod) {
+  vterm_keyboard_unichar(vt_, ch, mod);
+}
 
 void PtySession::Pump(int timeoutMs) {
   if (master_ < 0) return;
@@ -203,7 +212,9 @@ bool PtySession::WaitExit(int timeoutMs) {
   }
 }
 
-bool PtySession::Alive() { return !Reap(false); }
+bool PtySession::Alive() {
+  return !Reap(false);
+}
 
 void PtySession::Resize(int rows, int cols) {
   winsize size{};
@@ -220,7 +231,9 @@ void PtySession::CloseTerminal() {
   master_ = -1;
 }
 
-void PtySession::Signal(int signo) { kill(pid_, signo); }
+void PtySession::Signal(int signo) {
+  kill(pid_, signo);
+}
 
 termios PtySession::Modes() const {
   termios modes{};

@@ -73,7 +73,7 @@ class PtySession {
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
-  CellView Cell(int row, int col) const;  // 1-based
+  CellView Cell(int row, int col) const;                           // 1-based
   std::string Row(int row, int fromCol = 1, int toCol = 0) const;  // toCol 0: last column
   // The whole screen as text, then the cursor and modes, for failure messages.
   std::string Dump() const;

@@ -60,7 +60,8 @@ int main() {
     }
     if (key == "\x04") return 0;
     ++count;
-    if (key == vaprix::ExtendedKey(vaprix::scan::kIns)) screen.cursorVisible = !screen.cursorVisible;
+    if (key == vaprix::ExtendedKey(vaprix::scan::kIns))
+      screen.cursorVisible = !screen.cursorVisible;
     if (key == vaprix::ExtendedKey(vaprix::scan::kF12)) ++screen.beeps;
     log += Hex(key) + " ";
     // Rows 21 to 23 show the log from its start, and its last 240 characters once it is longer.

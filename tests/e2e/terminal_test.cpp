@@ -62,7 +62,9 @@ class Probe {
 };
 
 // The cell of code `code` on the card.
-CellView CodeCell(const PtySession& s, int code) { return s.Cell(1 + code / 32, 1 + code % 32); }
+CellView CodeCell(const PtySession& s, int code) {
+  return s.Cell(1 + code / 32, 1 + code % 32);
+}
 // The cell showing attribute fg + 16 * bg, blinking or not.
 CellView ColourCell(const PtySession& s, int fg, int bg, bool blink) {
   return s.Cell(10 + bg, (blink ? 18 : 1) + fg);
@@ -74,16 +76,16 @@ TEST(TerminalCharacters, CodePage437ShowsAsUnicode) {
   const struct {
     int code;
     const char* text;
-  } known[] = {{0, " "},   {1, "☺"},    {32, " "},  {65, "A"},  {127, "⌂"}, {130, "é"},
-               {156, "£"}, {176, "░"},  {179, "│"}, {186, "║"}, {187, "╗"}, {196, "─"},
-               {201, "╔"}, {205, "═"},  {213, "╒"}, {219, "█"}, {227, "π"}, {248, "°"},
-               {16, "►"},  {254, "■"}};
+  } known[] = {{0, " "},   {1, "☺"},   {32, " "},  {65, "A"},  {127, "⌂"}, {130, "é"}, {156, "£"},
+               {176, "░"}, {179, "│"}, {186, "║"}, {187, "╗"}, {196, "─"}, {201, "╔"}, {205, "═"},
+               {213, "╒"}, {219, "█"}, {227, "π"}, {248, "°"}, {16, "►"},  {254, "■"}};
   for (const auto& k : known) {
     EXPECT_EQ(CodeCell(probe.session, k.code).text, k.text) << "code " << k.code;
   }
   for (int code = 0; code < 255; ++code) {  // 255 is a no-break space, shown as blank
     EXPECT_EQ(CodeCell(probe.session, code).text, Utf8(Cp437ToUnicode(static_cast<uint8_t>(code))))
-        << "code " << code << "\n" << probe.session.Dump();
+        << "code " << code << "\n"
+        << probe.session.Dump();
   }
 }
 
@@ -93,9 +95,8 @@ TEST(TerminalCharacters, AsciiLookAlikesOutsideUtf8) {
   const struct {
     int code;
     const char* text;
-  } known[] = {{0, " "},   {65, "A"},   {179, "|"}, {186, "|"}, {196, "-"}, {205, "-"},
-               {201, "+"}, {188, "+"},  {213, "+"}, {197, "+"}, {219, "#"}, {178, "#"},
-               {130, "e"}, {16, ">"}};
+  } known[] = {{0, " "},   {65, "A"},  {179, "|"}, {186, "|"}, {196, "-"}, {205, "-"}, {201, "+"},
+               {188, "+"}, {213, "+"}, {197, "+"}, {219, "#"}, {178, "#"}, {130, "e"}, {16, ">"}};
   for (const auto& k : known) {
     EXPECT_EQ(CodeCell(probe.session, k.code).text, k.text) << "code " << k.code;
   }
@@ -152,13 +153,12 @@ TEST(TerminalColours, MonochromeKeepsHighlightsAndHidesBlackOnBlack) {
     const char* text;
     bool reverse, bold;
   } cases[] = {
-      {7, 0, "X", false, false},   // normal text
-      {15, 1, "X", false, true},   // bright white on blue: bold
-      {1, 7, "X", true, false},    // blue on light grey, the edited field: reversed
-      {15, 7, "X", true, true},
-      {0, 0, " ", false, false},   // black on black: invisible
-      {7, 1, "X", false, false},   // the base colour
-      {8, 1, "X", false, false},   // dark grey on blue: dim, still shown
+      {7, 0, "X", false, false},  // normal text
+      {15, 1, "X", false, true},  // bright white on blue: bold
+      {1, 7, "X", true, false},   // blue on light grey, the edited field: reversed
+      {15, 7, "X", true, true},  {0, 0, " ", false, false},  // black on black: invisible
+      {7, 1, "X", false, false},                             // the base colour
+      {8, 1, "X", false, false},                             // dark grey on blue: dim, still shown
   };
   for (const auto& c : cases) {
     CellView cell = ColourCell(probe.session, c.fg, c.bg, false);
@@ -177,7 +177,9 @@ struct KeyCase {
   const char* keyText;  // hex of the key text the program reads
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TerminalKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -229,14 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Named("Esc", VTERM_KEY_ESCAPE, "1B"), Raw("LineFeed", "\n", "0D")),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    TypedCharacters, TerminalKeys,
-    testing::Values(Typed("Letter", U'a', "61"), Typed("Capital", U'Q', "51"),
-                    Typed("Digit", U'7', "37"), Typed("EAcute", U'é', "82"),
-                    Typed("Micro", U'µ', "E6"), Typed("GreekMu", U'μ', "E6"),
-                    Typed("Degree", U'°', "F8"), Typed("Pound", U'£', "9C"),
-                    Typed("Block", U'█', "DB")),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TypedCharacters, TerminalKeys,
+                         testing::Values(Typed("Letter", U'a', "61"), Typed("Capital", U'Q', "51"),
+                                         Typed("Digit", U'7', "37"), Typed("EAcute", U'é', "82"),
+                                         Typed("Micro", U'µ', "E6"), Typed("GreekMu", U'μ', "E6"),
+                                         Typed("Degree", U'°', "F8"), Typed("Pound", U'£', "9C"),
+                                         Typed("Block", U'█', "DB")),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalInput, CharactersOutsideTheCodePageAreDropped) {
   Probe probe;

@@ -30,10 +30,9 @@ TEST(Cp437, TypedCharactersMapWhereTheCodePageHasThem) {
   const struct {
     char32_t ch;
     int code;
-  } cases[] = {{U'a', 'a'},    {U'~', '~'},    {U'é', 0x82},  {U'Ç', 0x80}, {U'µ', 0xE6},
-               {U'μ', 0xE6},   {U'ß', 0xE1},   {U'β', 0xE1},  {U'½', 0xAB}, {U'±', 0xF1},
-               {U'²', 0xFD},   {U'€', -1},     {U'✓', -1},    {U'日', -1},  {U'☺', -1},
-               {U'♪', -1},     {U'\x7f', -1},  {U'ø', -1}};
+  } cases[] = {{U'a', 'a'},  {U'~', '~'},  {U'é', 0x82}, {U'Ç', 0x80}, {U'µ', 0xE6},  {U'μ', 0xE6},
+               {U'ß', 0xE1}, {U'β', 0xE1}, {U'½', 0xAB}, {U'±', 0xF1}, {U'²', 0xFD},  {U'€', -1},
+               {U'✓', -1},   {U'日', -1},  {U'☺', -1},   {U'♪', -1},   {U'\x7f', -1}, {U'ø', -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(UnicodeToCp437(c.ch), c.code) << "U+" << std::hex << static_cast<int>(c.ch);
   }
@@ -91,8 +90,8 @@ TEST(TerminalColors, DepthsRenderAttributes) {
   for (const Case& c : cases) {
     CellStyle got = StyleFor(c.attr, c.depth);
     EXPECT_EQ(got, c.style) << "attr 0x" << std::hex << int(c.attr) << " depth "
-                            << static_cast<int>(c.depth) << ": fg " << std::dec << got.fg
-                            << " bg " << got.bg << " bold " << got.bold << " blink " << got.blink
+                            << static_cast<int>(c.depth) << ": fg " << std::dec << got.fg << " bg "
+                            << got.bg << " bold " << got.bold << " blink " << got.blink
                             << " reverse " << got.reverse << " dim " << got.dim << " hidden "
                             << got.hidden;
   }
@@ -124,8 +123,8 @@ TEST(TerminalKeys, TableCoversThePcKeysOnce) {
     scans.insert(key.scanCode);
   }
   using namespace scan;
-  for (char needed : {kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12, kHome, kUp,
-                      kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel}) {
+  for (char needed : {kF1,  kF2,   kF3, kF4,   kF5,   kF6,    kF7,  kF8,   kF9,   kF10, kF11,
+                      kF12, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel}) {
     EXPECT_TRUE(scans.count(needed)) << "scan " << int(static_cast<unsigned char>(needed));
   }
   for (int n = 0; n < 10; ++n) EXPECT_TRUE(scans.count(static_cast<char>(kAltF1 + n))) << n;
@@ -136,9 +135,10 @@ TEST(TerminalKeys, TypedCharactersBecomePcKeyTexts) {
     char32_t ch;
     std::optional<std::string> key;
   } cases[] = {
-      {U'\r', KeyEnter}, {U'\n', KeyEnter},        {8, KeyBackspace},      {127, KeyBackspace},
-      {27, KeyEsc},      {U'\t', KeyTab},          {1, std::string("\x01")}, {0, std::nullopt},
-      {U'x', "x"},       {U'é', std::string("\x82")}, {U'€', std::nullopt},
+      {U'\r', KeyEnter},           {U'\n', KeyEnter},    {8, KeyBackspace},
+      {127, KeyBackspace},         {27, KeyEsc},         {U'\t', KeyTab},
+      {1, std::string("\x01")},    {0, std::nullopt},    {U'x', "x"},
+      {U'é', std::string("\x82")}, {U'€', std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeyTextForCharacter(c.ch), c.key) << "U+" << std::hex << static_cast<int>(c.ch);
