@@ -38,6 +38,7 @@ TEST(HotKeys, PressesNeverReachTheReader) {
 TEST(HotKeys, StepsServeKeysTypedDuringTheCalculationAndKeepTheRest) {
   LiveKeys live;
   live.rig.terminal.Add({"7", F(1), "8", " "});
+  live.rig.terminal.typedAhead = 4;
   double value = 0;
   // The check before the step takes every key typed meanwhile. The help runs at once and, like
   // every reader, is given the typed-ahead keys in order: "7" dismisses it.

@@ -36,6 +36,10 @@ bool ScriptedTerminal::ReadKey(std::string& key, bool wait) {
     if (wait) throw TerminalClosed{0};
     return false;
   }
+  if (!wait) {
+    if (typedAhead == 0) return false;
+    --typedAhead;
+  }
   if (wait && onWait) onWait(lastPresented);
   key = keys_.front();
   keys_.pop_front();

@@ -24,13 +24,15 @@ class ScriptedTerminal : public Terminal {
   explicit ScriptedTerminal(std::deque<std::string> keys = {}, int videoMode = 3)
       : keys_(std::move(keys)), videoMode_(videoMode) {}
   void Present(const Screen& screen) override;
-  // Serves the script; once it is used up a waiting read ends the program (TerminalClosed) and
-  // a poll finds nothing.
+  // Serves the script; once it is used up a waiting read ends the program (TerminalClosed).
+  // Keys are typed when the program waits for one: a poll between calculation steps finds
+  // only the keys that typedAhead allows, one fewer each time.
   bool ReadKey(std::string& key, bool wait) override;
   int VideoMode() const override { return videoMode_; }
 
   void Add(std::initializer_list<std::string> script);
   size_t Remaining() const { return keys_.size(); }
+  int typedAhead = 0;
   int presents = 0;
   Screen lastPresented;
   // When set, called with the screen each time the program is about to block for a key.

@@ -1,0 +1,18 @@
+// The whole program on scripted devices.
+#include "program_rig.h"
+
+#include "shell/startup.h"
+
+namespace vaprix::testing {
+
+void ProgramRig::RunFromMenu(std::initializer_list<std::string> keys) {
+  terminal.Add({" "});
+  terminal.Add(keys);
+  try {
+    status = RunShell(p.shell, app);
+    ended = true;
+  } catch (const TerminalClosed&) {
+  }
+}
+
+}  // namespace vaprix::testing

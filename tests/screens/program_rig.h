@@ -1,0 +1,30 @@
+// The whole program on scripted devices, for screen tests of the calculation screens.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "screens/vaprix_program.h"
+#include "support/scripted_devices.h"
+
+namespace vaprix::testing {
+
+struct ProgramRig {
+  ScriptedTerminal terminal;
+  NoPause pause;
+  FixedClock clock{"12-22-2026"};
+  Devices devices{terminal, pause, clock};
+  Program p{&devices};
+  Vaprix app{p, devices};
+  int status = -1;
+  bool ended = false;
+
+  // Runs the program from its first start: the title screen is dismissed, then the keys are
+  // typed. Stops when the program ends or the keys are used up; the screen is then as it was at
+  // the last wait.
+  void RunFromMenu(std::initializer_list<std::string> keys);
+
+  const Screen& screen() const { return p.shell.windows.screen; }
+};
+
+}  // namespace vaprix::testing

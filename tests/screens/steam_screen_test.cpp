@@ -1,0 +1,173 @@
+// The Steam Properties function through the real program: its form, the saturated and
+// superheated results, the warning line and the return to the menu.
+#include <gtest/gtest.h>
+
+#include "program_rig.h"
+#include "support/screen_text.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+constexpr const char* kInputWindowsOnField1 = R"(
+╔══════════ Steam Properties ══════════╗╔═════════════ Help Window ════════════╗
+║                                      ║║                                      ║
+║                                      ║║  Enter the pressure of the steam     ║
+║    Pressure [psia]        .00        ║║  in units of [psia]                  ║
+║    Temperature [F]                   ║║                                      ║
+║                                      ║║  Defualt = 600 [psia]                ║
+║                                      ║║                                      ║
+║                                      ║║                                      ║
+║                                      ║║                                      ║
+╚══════ Press [ESC] to Calculate ══════╝╚══════════════════════════════════════╝)";
+
+TEST(SteamInputScreen, WindowsLabelsAndTheFirstFieldBeingEdited) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s"});
+  const Screen& screen = rig.screen();
+  EXPECT_TRUE(RowsAre(screen, 5, kInputWindowsOnField1));
+  EXPECT_TRUE(AttrsAre(screen, 8, 25, 1, 7, 0x71));      // the field in the edit colours
+  EXPECT_TRUE(AttrsAre(screen, 5, 12, 1, 18, 0x1F));     // " Steam Properties "
+  EXPECT_TRUE(AttrsAre(screen, 14, 8, 1, 26, 0x9F));     // blinking bottom title
+  EXPECT_EQ(AttrAt(screen, 5, 1), 0x27);
+  EXPECT_TRUE(AttrsAre(screen, 6, 42, 8, 38, 0x17));
+  EXPECT_EQ(screen.cursorRow, 8);
+  EXPECT_EQ(screen.cursorCol, 29);  // on the point
+  EXPECT_TRUE(screen.cursorVisible);
+  EXPECT_EQ(rig.p.shell.helpContext, 1);
+}
+
+TEST(SteamInputScreen, HelpFollowsTheFieldAndMovesWrap) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string> keys;
+    int fieldRow;
+  };
+  const Case cases[] = {
+      {"Enter goes to field 2", {"s", KeyEnter}, 9},
+      {"Up on field 1 goes to field 2", {"s", Ext(scan::kUp)}, 9},
+      {"Down on field 2 goes back to field 1", {"s", KeyEnter, Ext(scan::kDown)}, 8},
+      {"Enter on field 2 goes back to field 1", {"s", KeyEnter, KeyEnter}, 8},
+      {"other keys stay", {"s", Ext(scan::kRight), Ext(scan::kPgDn), "a"}, 8},
+  };
+  for (const Case& c : cases) {
+    ProgramRig rig;
+    rig.RunFromMenu(c.keys);
+    EXPECT_EQ(rig.screen().cursorRow, c.fieldRow) << c.name;
+    bool field2Help = Text(rig.screen(), 8, 43, 77) == " Enter the temperature of the steam";
+    EXPECT_EQ(field2Help, c.fieldRow == 9) << c.name;
+    if (c.fieldRow == 9) {
+      EXPECT_TRUE(RowsAre(rig.screen(), 6, 41, R"(
+║                                      ║
+║                                      ║
+║  Enter the temperature of the steam  ║
+║  in units of [degrees F].            ║
+║                                      ║
+║  Enter '0' for Saturated steam.      ║
+║                                      ║)"))
+          << c.name;
+    }
+  }
+}
+
+TEST(SteamResults, SaturatedAt600WhenEscIsPressedAtOnce) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s", KeyEsc});
+  const Screen& screen = rig.screen();
+  EXPECT_TRUE(RowsAre(screen, 14, R"(
+╔═════════════════════════ Calculated Steam Properties ════════════════════════╗
+║ Steam Properties:  Saturated                                                 ║
+║   Sat. Temp [F]              486.2105                                        ║
+║   Liq. Spec. Vol. [ft3/lb]     0.0201                                        ║
+║   Vap. Spec. Vol. [ft3/lb]     0.7698                                        ║
+║   Liq. Enthalpy [BTU/lb]     471.5929                                        ║
+║   Vap. Enthalpy [BTU/lb]    1203.2185                                        ║
+║   Liq. Entropy [BTU/(lb*R)]    0.6720                                        ║
+║   Vap. Entropy [BTU/(lb*R)]    1.4454                                        ║
+║                                                                              ║
+╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)"));
+  EXPECT_TRUE(AttrsAre(screen, 14, 27, 1, 29, 0x4F));  // results title, bright white on red
+  EXPECT_TRUE(AttrsAre(screen, 24, 28, 1, 27, 0x9F));
+  EXPECT_TRUE(AttrsAre(screen, 15, 2, 9, 78, 0x17));
+  EXPECT_EQ(rig.p.steam.pressure, 600);
+  EXPECT_EQ(rig.p.steam.temperature, 0);
+  // The input field still looks empty: the default was applied after the form.
+  EXPECT_EQ(Text(screen, 8, 25, 31), "       ");
+}
+
+TEST(SteamResults, SuperheatedAt600And700) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s", "600", KeyEnter, "700", KeyEsc});
+  EXPECT_TRUE(RowsAre(rig.screen(), 14, R"(
+╔═════════════════════════ Calculated Steam Properties ════════════════════════╗
+║ Steam Properties:  Superheated                                               ║
+║   Spec. Vol. [ft3/lb]          1.0730                                        ║
+║   Enthalpy, h [BTU/lb]      1350.9975                                        ║
+║   Entropy, s [BTU/(lb*F)]      1.5875                                        ║
+║                                                                              ║)"));
+  EXPECT_EQ(Text(rig.screen(), 23, 2, 79), std::string(78, ' '));  // no warning
+  EXPECT_EQ(Text(rig.screen(), 9, 25, 31), " 700.00");
+}
+
+TEST(SteamResults, BelowSaturationIsShownWithAWarning) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s", "600", KeyEnter, "400", KeyEsc});
+  const Screen& screen = rig.screen();
+  EXPECT_EQ(Text(screen, 15, 2, 79), " Steam Properties:  Superheated" + std::string(47, ' '));
+  EXPECT_EQ(Text(screen, 16, 30, 39), "    0.5566");
+  EXPECT_EQ(Text(screen, 17, 30, 39), " 1091.9454");
+  EXPECT_EQ(Text(screen, 18, 30, 39), "    1.3214");
+  EXPECT_EQ(Text(screen, 23, 1, 80),
+            "║     Warning: 400 F is below saturation (486.21 F) at 600 psia; not steam.    ║");
+  EXPECT_TRUE(AttrsAre(screen, 23, 7, 1, 68, 0x1E));
+}
+
+TEST(SteamResults, PressureOutsideTheFittedRangeIsShownWithAWarning) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s", "3000", KeyEsc});
+  EXPECT_NE(Text(rig.screen(), 23, 2, 79).find("Warning: 3000 psia is outside the fitted range"),
+            std::string::npos)
+      << DumpScreen(rig.screen());
+}
+
+TEST(SteamResults, WideValueIsPrintedInFullAfterPercent) {
+  ProgramRig rig;
+  rig.RunFromMenu({"s", ".01", KeyEnter, "1500", KeyEsc});
+  std::string volume = Text(rig.screen(), 16, 30, 79);
+  EXPECT_EQ(volume[0], '%') << volume;
+  EXPECT_GT(std::stod(volume.substr(1)), 99999.9999);
+}
+
+TEST(SteamResults, KeyClosesAllThreeWindowsAndResetsTheInputs) {
+  ProgramRig onItem2;
+  onItem2.RunFromMenu({Ext(scan::kDown)});
+  ProgramRig rig;
+  rig.RunFromMenu({"s", "250", KeyEsc, " "});
+  EXPECT_EQ(rig.screen().cells, onItem2.screen().cells) << DumpScreen(rig.screen());
+  EXPECT_EQ(rig.p.shell.windows.Level(), 3);
+  EXPECT_EQ(rig.p.steam.pressure, 0);
+  EXPECT_EQ(rig.p.steam.temperature, 0);
+
+  ProgramRig again;  // the next visit starts with both fields empty
+  again.RunFromMenu({"s", "250", KeyEnter, "500", KeyEsc, " ", "s", KeyEnter});
+  EXPECT_EQ(Text(again.screen(), 8, 25, 31), "       ");
+  EXPECT_EQ(Text(again.screen(), 9, 25, 31), "    .00");
+}
+
+TEST(SteamResults, HelpOverTheFormAndRestartFromInsideIt) {
+  ProgramRig help;
+  help.RunFromMenu({"s", "12", F(1)});
+  EXPECT_EQ(Text(help.screen(), 7, 29, 51), " Main Menu Help Screen ");
+  ProgramRig back;
+  back.RunFromMenu({"s", "12", F(1), " ", "3", KeyEsc});
+  EXPECT_EQ(back.p.steam.pressure, 123);
+
+  ProgramRig restart;
+  restart.RunFromMenu({"s", "12", F(10), "n", KeyEnter});
+  EXPECT_EQ(Text(restart.screen(), 11, 21, 61), "Steam Properties and Related Calculations");
+  EXPECT_EQ(restart.p.shell.windows.Level(), 1);
+  EXPECT_EQ(restart.p.steam.pressure, 0);
+}
+
+}  // namespace
+}  // namespace vaprix::testing

@@ -1,0 +1,180 @@
+// The turbine function through the real program: its form with help and defaults, the results
+// of the two worked examples, the kept values, and a run-time error in the calculation.
+#include <gtest/gtest.h>
+
+#include "program_rig.h"
+#include "support/screen_text.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+TEST(TurbineInputScreen, LabelsOnlyAtFirstAndTheHelpOfEveryField) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t"});
+  EXPECT_TRUE(RowsAre(rig.screen(), 5, R"(
+╔═══════ Expansion Turbine Input ══════╗╔═════════════ Help Window ════════════╗
+║                                      ║║                                      ║
+║  Inlet Pressure [psia]         .00   ║║                                      ║
+║  Inlet Temperature [F]               ║║  Enter the pressure of the steam     ║
+║                                      ║║  in units of [psia]                  ║
+║  Outlet Pressure [psia]              ║║                                      ║
+║  Expansion Efficiency [%]            ║║  Defualt = 600 [psia]                ║
+║                                      ║║                                      ║
+║                                      ║║                                      ║
+╚══════ Press [ESC] to Calculate ══════╝╚══════════════════════════════════════╝)"));
+
+  struct Case {
+    std::initializer_list<std::string> keys;
+    const char* help;  // help window rows 6 to 13, columns 42 to 79
+  };
+  const Case cases[] = {
+      {{"t", KeyEnter}, R"(
+  Enter the temperature of the steam
+  in units of [degrees F].
+
+  Enter '0' for Saturated steam.
+  VAPRIX assume quality = 1 for
+  saturated steam.
+
+  Defualt = 0, 'Saturated')"},
+      {{"t", KeyEnter, KeyEnter}, R"(
+
+
+
+
+  Enter the pressure of the steam
+  in units of [psia]
+  Defualt = 150 [psia])"},
+      {{"t", Ext(scan::kUp)}, R"(
+
+  Enter the expansion efficiency
+  of the turbine.
+          Typical Values
+       Single Stg   37 - 45
+       Multi Stg.   50 - 70
+
+  Default = 60%)"},
+  };
+  for (const Case& c : cases) {
+    ProgramRig field;
+    field.RunFromMenu(c.keys);
+    EXPECT_TRUE(RowsAre(field.screen(), 6, 42, c.help));
+  }
+  ProgramRig efficiency;
+  efficiency.RunFromMenu({"t", Ext(scan::kUp)});
+  EXPECT_EQ(Text(efficiency.screen(), 11, 31, 36), "   .00");  // width 6 from column 31
+  EXPECT_TRUE(AttrsAre(efficiency.screen(), 11, 31, 1, 6, 0x71));
+  ProgramRig wrap;
+  wrap.RunFromMenu({"t", Ext(scan::kUp), KeyEnter});
+  EXPECT_EQ(wrap.screen().cursorRow, 7);
+}
+
+// Worked example A: 600 psia saturated, expanded to 150 psia at 60 %.
+constexpr const char* kExampleA = R"(
+╔══════════════════════════ Expansion Turine Results ══════════════════════════╗
+║                                     Inlet        Outlet                      ║
+║  Pressure [psia]                    600.00        150.00    (Temp Sat)       ║
+║  Temperature [F]                    486.21        358.54    ( 358.54 )       ║
+║  Enthalpy, h [BTU/lb]              1203.22       1136.90                     ║
+║  Entropy, s [BTU/lbF]                 1.4454        ---                      ║
+║  Steam Quality [lbvap/lb]             1.00          0.93                     ║
+║             Expansion Efficiency [%]           60.00                         ║
+║             Theoretical Steam Rate [lb/kWh]    30.88                         ║
+║             Actual Steam Rate [lb/kWh]         51.46                         ║
+║                                                                              ║
+╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)";
+
+TEST(TurbineResults, WorkedExampleAWithTheDefaults) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", KeyEsc});
+  const Screen& screen = rig.screen();
+  EXPECT_TRUE(RowsAre(screen, 13, kExampleA));
+  EXPECT_TRUE(AttrsAre(screen, 13, 28, 1, 26, 0x4F));
+  EXPECT_TRUE(AttrsAre(screen, 14, 2, 10, 78, 0x17));
+  EXPECT_EQ(rig.p.turbine.expansionEfficiency, 60);
+  EXPECT_EQ(rig.p.turbine.outletPressure, 150);
+}
+
+TEST(TurbineResults, WorkedExampleB) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", "600", KeyEnter, "700", KeyEnter, "150", KeyEnter, "60", KeyEsc});
+  EXPECT_TRUE(RowsAre(rig.screen(), 15, R"(
+║  Pressure [psia]                    600.00        150.00    (Temp Sat)       ║
+║  Temperature [F]                    700.00        478.81    ( 358.54 )       ║
+║  Enthalpy, h [BTU/lb]              1351.00       1264.34                     ║
+║  Entropy, s [BTU/lbF]                 1.5875        ---                      ║
+║  Steam Quality [lbvap/lb]             1.00          1.00                     ║
+║             Expansion Efficiency [%]           60.00                         ║
+║             Theoretical Steam Rate [lb/kWh]    23.63                         ║
+║             Actual Steam Rate [lb/kWh]         39.38                         ║
+║                                                                              ║)"));
+}
+
+TEST(TurbineResults, ValuesAreKeptAndTheSaturationTemperatureIsWrittenBack) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", KeyEsc, " ", "t", KeyEnter});
+  const Screen& screen = rig.screen();
+  EXPECT_EQ(Text(screen, 7, 30, 36), " 600.00");
+  EXPECT_EQ(Text(screen, 8, 30, 36), " 486.21");  // being edited: the inlet saturation temperature
+  EXPECT_EQ(rig.p.turbine.inletTemperature, rig.p.turbine.inletTemperature);
+  EXPECT_GT(rig.p.turbine.inletTemperature, 486.2);
+
+  // The repeated run treats the inlet as superheated at that temperature, with no warning.
+  ProgramRig repeated;
+  repeated.RunFromMenu({"t", KeyEsc, " ", "t", KeyEsc});
+  EXPECT_EQ(Text(repeated.screen(), 16, 38, 44), " 486.21");
+  EXPECT_EQ(Text(repeated.screen(), 23, 2, 79), std::string(78, ' '));
+  EXPECT_NE(Text(repeated.screen(), 21, 48, 54), "  30.88");  // the rates moved a little
+}
+
+TEST(TurbineResults, RateTooWideForItsColumnIsPrintedAfterPercent) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", Ext(scan::kUp), ".01", KeyEsc});
+  std::string rate = Text(rig.screen(), 22, 48, 79);
+  EXPECT_EQ(rate[0], '%') << DumpScreen(rig.screen());
+  EXPECT_GE(std::stod(rate.substr(1)), 10000.0);
+  EXPECT_EQ(Text(rig.screen(), 20, 48, 54), "   0.01");
+}
+
+TEST(TurbineResults, ZeroEnthalpyDropShowsTheErrorWindowThenTheResults) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", KeyEnter, KeyEnter, "600", KeyEsc});
+  const Screen& error = rig.screen();
+  EXPECT_EQ(Text(error, 5, 50, 71), " Program Error Window ");
+  EXPECT_EQ(Text(error, 6, 43, 62), "An Error of Type  11");
+
+  ProgramRig after;
+  after.RunFromMenu({"t", KeyEnter, KeyEnter, "600", KeyEsc, " ", " "});
+  const Screen& screen = after.screen();
+  EXPECT_EQ(Text(screen, 13, 28, 53), " Expansion Turine Results ");
+  // Both rates failed and keep the values they had before: none yet.
+  EXPECT_EQ(Text(screen, 21, 48, 54), "   0.00");
+  EXPECT_EQ(Text(screen, 22, 48, 54), "   0.00");
+  EXPECT_EQ(Text(screen, 19, 52, 58), "   1.00");
+}
+
+TEST(TurbineResults, HelpIsServedBetweenTheStepsOfTheCalculation) {
+  ProgramRig rig;
+  rig.terminal.typedAhead = 1;  // F1 arrives while the calculation runs
+  rig.RunFromMenu({"t", KeyEsc, F(1)});
+  EXPECT_EQ(Text(rig.screen(), 7, 29, 51), " Main Menu Help Screen ");
+  EXPECT_EQ(rig.p.shell.windows.Level(), 6);  // over the form; no results window yet
+
+  ProgramRig done;
+  done.terminal.typedAhead = 1;
+  done.RunFromMenu({"t", KeyEsc, F(1), " "});
+  EXPECT_TRUE(RowsAre(done.screen(), 13, kExampleA));
+}
+
+TEST(TurbineResults, RestartFromInsideTheResultsWindow) {
+  ProgramRig rig;
+  rig.RunFromMenu({"t", KeyEsc, F(10), "again", KeyEnter, " "});
+  EXPECT_EQ(Text(rig.screen(), 5, 14, 28), " [ MAIN MENU ] ");
+  EXPECT_EQ(rig.p.shell.windows.Level(), 3);
+  EXPECT_EQ(rig.p.turbine.inletPressure, 0);
+  EXPECT_EQ(rig.p.shell.menu.menuChoice, 1);
+}
+
+}  // namespace
+}  // namespace vaprix::testing
