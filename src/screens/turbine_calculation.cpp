@@ -31,7 +31,9 @@ enum Step : int {
 
 constexpr double kPercent = 0.01;
 
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+double Sign(double x) {
+  return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
 
 SuperheatState SuperheatAt(double tF, double pPsia) {
   return SuperheatProperties(FahrenheitToKelvin(tF), PsiaToAtm(pPsia));
@@ -45,9 +47,8 @@ double ActualEndEnthalpy(const TurbineCase& t, double h2s) {
 
 }  // namespace
 
-SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target,
-                                      SearchQuantity quantity, int location,
-                                      const StepRunner& runner) {
+SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
+                                      int location, const StepRunner& runner) {
   SearchOutcome outcome;
   double& T = turbine.outletTemperature;
   const double tSat = turbine.outletSaturation.tSat;
@@ -109,10 +110,8 @@ void CalculateTurbine(TurbineCase& t, const SteamCoefficients& table, const Step
     double x2s = 0;
     runner.Run(kIsentropicWetQuality, x2s,
                [&] { return (t.inletEntropy - out.sf) / (out.sg - out.sf); });
-    runner.Run(kIsentropicWetEnthalpy, h2s,
-               [&] { return x2s * out.hg + out.hf * (1 - x2s); });
-    runner.Run(kWetOutletEnthalpy, t.outletEnthalpy,
-               [&] { return ActualEndEnthalpy(t, h2s); });
+    runner.Run(kIsentropicWetEnthalpy, h2s, [&] { return x2s * out.hg + out.hf * (1 - x2s); });
+    runner.Run(kWetOutletEnthalpy, t.outletEnthalpy, [&] { return ActualEndEnthalpy(t, h2s); });
     if (out.hg >= t.outletEnthalpy) {
       runner.Run(kWetOutletQuality, t.outletQuality,
                  [&] { return (t.outletEnthalpy - out.hf) / (out.hg - out.hf); });

@@ -18,17 +18,17 @@ inline constexpr double kSearchCeilingF = 1000.0;
 inline constexpr int kMaxSearchHalvings = 60;
 
 struct TurbineCase {
-  double inletPressure = 0;        // P1 [psia]
-  double inletTemperature = 0;     // T1 [F]; exactly 0 means saturated steam
-  double outletPressure = 0;       // P2 [psia]
-  double expansionEfficiency = 0;  // [%]
-  double inletEnthalpy = 0;        // h1 [BTU/lb]
-  double inletEntropy = 0;         // s1 [BTU/(lb F)]
-  double outletEnthalpy = 0;       // actual h2 [BTU/lb]
-  double outletTemperature = 0;    // actual T2 [F]; also the iterate of both searches
-  double outletQuality = 0;        // x2 [lb vapour/lb]
-  double theoreticalSteamRate = 0; // [lb/kWh]
-  double actualSteamRate = 0;      // [lb/kWh]
+  double inletPressure = 0;         // P1 [psia]
+  double inletTemperature = 0;      // T1 [F]; exactly 0 means saturated steam
+  double outletPressure = 0;        // P2 [psia]
+  double expansionEfficiency = 0;   // [%]
+  double inletEnthalpy = 0;         // h1 [BTU/lb]
+  double inletEntropy = 0;          // s1 [BTU/(lb F)]
+  double outletEnthalpy = 0;        // actual h2 [BTU/lb]
+  double outletTemperature = 0;     // actual T2 [F]; also the iterate of both searches
+  double outletQuality = 0;         // x2 [lb vapour/lb]
+  double theoreticalSteamRate = 0;  // [lb/kWh]
+  double actualSteamRate = 0;       // [lb/kWh]
   SaturationState outletSaturation;
 
   // Whether the last run's searches stopped without meeting the tolerance (bound reached or
@@ -52,9 +52,8 @@ struct SearchOutcome {
 // superheated state at the outlet pressure has the target value, leaving the iterate in
 // outletTemperature. `location` numbers the search's first step; its later steps take the
 // next three numbers (trial evaluation, tolerance test, move).
-SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target,
-                                      SearchQuantity quantity, int location,
-                                      const StepRunner& runner);
+SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
+                                      int location, const StepRunner& runner);
 
 void CalculateTurbine(TurbineCase& turbine, const SteamCoefficients& table,
                       const StepRunner& runner);

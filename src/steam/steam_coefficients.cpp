@@ -6,6 +6,7 @@
 namespace vaprix {
 namespace {
 
+// clang-format off
 // Columns: X, 1/X, X^0.5, ln X, X^2, X^3, constant, with X the pressure in psia.
 constexpr std::array<double, kCoefficientRows * kCoefficientColumns> kCoefficientList = {
     // 1: tSat [F]
@@ -33,6 +34,7 @@ constexpr std::array<double, kCoefficientRows * kCoefficientColumns> kCoefficien
     // 12: internal energy of saturated vapour [BTU/lb] (not read)
     -0.0993951, 1.93961, 2.428354, 10.9818864, 2.737201E-5, -1.057475E-8, 1040.03,
 };
+// clang-format on
 
 }  // namespace
 

@@ -9,9 +9,9 @@ namespace vaprix {
 namespace {
 
 // The equation works in cm3/g, kelvins and atmospheres.
-constexpr double kFt3PerLbPerCm3PerG = 0.016018;      // [ft3/lb per cm3/g]
-constexpr double kGasConstantAtmCm3PerGK = 4.55504;   // R/M of steam [atm cm3/(g K)]
-constexpr double kBtuPerLbPerAtmCm3PerG = 0.043557;   // [BTU/lb per atm cm3/g]
+constexpr double kFt3PerLbPerCm3PerG = 0.016018;     // [ft3/lb per cm3/g]
+constexpr double kGasConstantAtmCm3PerGK = 4.55504;  // R/M of steam [atm cm3/(g K)]
+constexpr double kBtuPerLbPerAtmCm3PerG = 0.043557;  // [BTU/lb per atm cm3/g]
 
 }  // namespace
 
@@ -19,7 +19,9 @@ double FahrenheitToKelvin(double t) {
   return (t - kFreezingPointF) / kFahrenheitPerKelvin + kFreezingPointK;
 }
 
-double PsiaToAtm(double p) { return p / kPsiaPerAtmosphere; }
+double PsiaToAtm(double p) {
+  return p / kPsiaPerAtmosphere;
+}
 
 SuperheatState SuperheatProperties(double T, double p) {
   const double a = 80870 / std::pow(T, 2.0);
@@ -35,18 +37,16 @@ SuperheatState SuperheatProperties(double T, double p) {
   const double e1 = (g1 * 2) * B1 - 162460 * (B0 / T);
 
   SuperheatState state;
-  const double W =
-      B0 * (1 + (q / p) * ((q * g2) * B0 + g1)) + (T / p) * kGasConstantAtmCm3PerGK;
+  const double W = B0 * (1 + (q / p) * ((q * g2) * B0 + g1)) + (T / p) * kGasConstantAtmCm3PerGK;
   state.v = kFt3PerLbPerCm3PerG * W;
 
   const double Z = p * B1 + (q * 0.5) * (((q * e2) + g1) * B0 + e1);
   state.h = (T * 0.63296 + 775.596) + std::pow(T, 2.0) * 0.000162467 + Ln(T) * 20.5697 +
             Z * kBtuPerLbPerAtmCm3PerG;
 
-  const double Y =
-      ((((0.5 * (B0 * g2 - e2 * 2)) * B0) * q - e1) * 0.5) * q + p * (B0 - B1);
-  state.s = (-0.0241983) * (Y / T) - 0.355579 - 11.4276 / T + T * 0.00018052 -
-            Ln(p) * 0.11022 + Ln(T) * 0.35164;
+  const double Y = ((((0.5 * (B0 * g2 - e2 * 2)) * B0) * q - e1) * 0.5) * q + p * (B0 - B1);
+  state.s = (-0.0241983) * (Y / T) - 0.355579 - 11.4276 / T + T * 0.00018052 - Ln(p) * 0.11022 +
+            Ln(T) * 0.35164;
   return state;
 }
 

@@ -4,10 +4,10 @@
 
 namespace vaprix {
 
-inline constexpr double kFahrenheitPerKelvin = 1.8;    // size of a kelvin in degrees F
-inline constexpr double kFreezingPointF = 32.0;        // [F]
-inline constexpr double kFreezingPointK = 273.1;       // [K], the model's rounded ice point
-inline constexpr double kPsiaPerAtmosphere = 14.696;   // [psia/atm]
+inline constexpr double kFahrenheitPerKelvin = 1.8;   // size of a kelvin in degrees F
+inline constexpr double kFreezingPointF = 32.0;       // [F]
+inline constexpr double kFreezingPointK = 273.1;      // [K], the model's rounded ice point
+inline constexpr double kPsiaPerAtmosphere = 14.696;  // [psia/atm]
 
 struct SuperheatState {
   double v = 0;  // specific volume [ft3/lb]

@@ -19,9 +19,8 @@ namespace {
   if (std::fabs(value - expected) <= 0.5 * unit * (1 + 1e-12)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure()
-         << "value " << value << " does not round to " << expected << " at " << digits
-         << " significant digits";
+  return ::testing::AssertionFailure() << "value " << value << " does not round to " << expected
+                                       << " at " << digits << " significant digits";
 }
 
 struct RecordingRunner {

@@ -1,10 +1,11 @@
 // The coefficient loader's order and the saturation correlations at the documented pressures.
+#include "steam/saturation.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 
-#include "steam/saturation.h"
 #include "steam/steam_coefficients.h"
 #include "steam_test_util.h"
 

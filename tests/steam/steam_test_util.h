@@ -13,9 +13,9 @@ inline ::testing::AssertionResult RoundsTo(double value, double expected, int di
   const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - digits + 1);
   const double error = std::fabs(value - expected);
   if (error <= 0.5 * unit * (1 + 1e-12)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "value " << value << " does not round to " << expected
-                                       << " at " << digits << " significant digits (error "
-                                       << error << ", allowed " << 0.5 * unit << ")";
+  return ::testing::AssertionFailure()
+         << "value " << value << " does not round to " << expected << " at " << digits
+         << " significant digits (error " << error << ", allowed " << 0.5 * unit << ")";
 }
 
 }  // namespace vaprix::testing

@@ -1,10 +1,11 @@
 // The superheated-steam equation at the documented states, its unit conversions and its faults.
+#include "steam/superheat.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
 #include "steam/steam_math.h"
-#include "steam/superheat.h"
 #include "steam_test_util.h"
 
 namespace vaprix::testing {
