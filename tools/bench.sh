@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build: the steam model (Google Benchmark, beside the same calls made
+# through IAPWS-IF97 in Python) and the whole program in a pseudo-terminal.
+set -euo pipefail
+build=${1:-build}
+cd "$(dirname "$0")/.."
+
+cmake --build "$build" --target steam_bench pty_bench vaprix
+echo "== Steam model =="
+"$build/bench/steam_bench"
+if [ -f tools/iapws_bench.py ]; then
+  echo "== The same calls through python3-iapws =="
+  /usr/bin/python3 tools/iapws_bench.py
+fi
+echo "== The program in a pseudo-terminal =="
+cmake --build "$build" --target bench_terminal
