@@ -53,10 +53,14 @@ void RunTurbine(benchmark::State& state, double inletTemperature) {
   }
 }
 
-void BM_CalculateTurbineExampleA(benchmark::State& state) { RunTurbine(state, 0); }
+void BM_CalculateTurbineExampleA(benchmark::State& state) {
+  RunTurbine(state, 0);
+}
 BENCHMARK(BM_CalculateTurbineExampleA);
 
-void BM_CalculateTurbineExampleB(benchmark::State& state) { RunTurbine(state, 700); }
+void BM_CalculateTurbineExampleB(benchmark::State& state) {
+  RunTurbine(state, 700);
+}
 BENCHMARK(BM_CalculateTurbineExampleB);
 
 }  // namespace
