@@ -6,11 +6,7 @@ build=${1:-build}
 cd "$(dirname "$0")/.."
 
 cmake --build "$build" --target steam_bench pty_bench vaprix
-echo "== Steam model =="
-"$build/bench/steam_bench"
-if [ -f tools/iapws_bench.py ]; then
-  echo "== The same calls through python3-iapws =="
-  /usr/bin/python3 tools/iapws_bench.py
-fi
+echo "== The steam model beside the same calls through python3-iapws =="
+/usr/bin/python3 tools/iapws_bench.py --cpp "$build/bench/steam_bench"
 echo "== The program in a pseudo-terminal =="
 cmake --build "$build" --target bench_terminal
