@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,6 +23,13 @@
 #include "windows/keys.h"
 #include "windows/terminal_colors.h"
 #include "windows/terminal_keys.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// ncursesw keeps the search tree of its colour pairs until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libncursesw.so\nleak:tsearch\n";
+}
+#endif
 
 namespace vaprix {
 
@@ -133,6 +141,17 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
   if (s.term == nullptr) {
     const char* type = std::getenv("TERM");
     throw TerminalUnavailable(std::string("cannot use terminal type '") + (type ? type : "") + "'");
+  }
+
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(s.term);
+    s.term = nullptr;
+    if (gRestore.haveOutput) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gRestore.outputModes);
+    const char* type = std::getenv("TERM");
+    throw TerminalUnavailable(std::string("terminal type '") + (type ? type : "") +
+                              "' cannot place the cursor");
   }
 
   std::string restore;
@@ -312,6 +331,14 @@ bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
       key = std::move(s.pending.front());
       s.pending.pop_front();
       return true;
+    }
+    // A resize signalled while the program was busy is not noticed by a read that starts
+    // afterwards, so the size is compared before every read.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS)) {
+      resizeterm(size.ws_row, size.ws_col);
+      OnResize();
     }
     wint_t ch = 0;
     timeout(wait ? -1 : 0);

@@ -165,6 +165,20 @@ TEST(ProgramNeedsATerminal, RefusesOtherInputOrOutput) {
   }
 }
 
+TEST(ProgramNeedsATerminal, RefusesTerminalTypesItCannotDrive) {
+  for (const char* type : {"no-such-terminal", "dumb"}) {
+    SCOPED_TRACE(type);
+    PtySession session(VaprixLaunch({std::string("TERM=") + type}));
+    ASSERT_TRUE(session.WaitExit(2000)) << session.Dump();
+    ASSERT_TRUE(WIFEXITED(session.WaitStatus()));
+    EXPECT_EQ(WEXITSTATUS(session.WaitStatus()), 1);
+    EXPECT_NE(session.Output().find(std::string("vaprix: ")), std::string::npos)
+        << session.Output();
+    EXPECT_NE(session.Output().find(type), std::string::npos) << session.Output();
+    EXPECT_TRUE(SameModes(session.InitialModes(), session.Modes()));
+  }
+}
+
 struct ArgumentCase {
   std::vector<std::string> args;
   int status;
