@@ -1,0 +1,134 @@
+// The calculation screens, the function keys and the restart end to end, typed as a user types
+// them into a real terminal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <memory>
+#include <string>
+
+#include "e2e_support.h"
+#include "pty_driver.h"
+
+namespace vaprix::e2e {
+namespace {
+
+constexpr int kRed = 1, kCyan = 6;
+
+bool Shows(const PtySession& s, int row, const std::string& text) {
+  return s.Row(row).find(text) != std::string::npos;
+}
+
+class Screens : public testing::Test {
+ protected:
+  void SetUp() override {
+    session = std::make_unique<PtySession>(VaprixLaunch());
+    ASSERT_TRUE(Await(24, "Hit Any Key to Continue"));
+  }
+  void TearDown() override {
+    if (!finished) {
+      EXPECT_TRUE(session->Alive()) << "died\n" << session->Dump();
+    }
+  }
+  ::testing::AssertionResult Await(int row, const std::string& text) {
+    if (session->WaitUntil([&] { return Shows(*session, row, text); }) && session->WaitQuiet(30))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text
+                                         << "\"\n" << session->Dump();
+  }
+  void Type(const std::string& text) {
+    for (char ch : text) session->Type(static_cast<char32_t>(ch));
+  }
+  void ToMenu() {
+    session->Key(VTERM_KEY_ENTER);
+    ASSERT_TRUE(Await(5, "[ MAIN MENU ]"));
+  }
+  std::unique_ptr<PtySession> session;
+  bool finished = false;
+};
+
+TEST_F(Screens, SteamPropertiesSuperheatedAt600And700) {
+  ToMenu();
+  Type("s");
+  ASSERT_TRUE(Await(5, "Steam Properties"));
+  Type("600");
+  session->Key(VTERM_KEY_ENTER);
+  Type("700");
+  session->Key(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(Await(14, "Calculated Steam Properties"));
+  EXPECT_EQ(session->Row(16, 30, 39), "    1.0730");
+  EXPECT_EQ(session->Row(17, 30, 39), " 1350.9975");
+  EXPECT_EQ(session->Row(18, 30, 39), "    1.5875");
+  EXPECT_EQ(session->Cell(14, 30).bg, kRed);
+  session->Type(U' ');
+  ASSERT_TRUE(Await(5, "[ MAIN MENU ]"));
+}
+
+TEST_F(Screens, TurbineWorkedExampleB) {
+  ToMenu();
+  Type("t");
+  ASSERT_TRUE(Await(5, "Expansion Turbine Input"));
+  for (const char* value : {"600", "700", "150"}) {
+    Type(value);
+    session->Key(VTERM_KEY_ENTER);
+  }
+  Type("60");
+  session->Key(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(Await(13, "Expansion Turine Results"));
+  EXPECT_EQ(session->Row(16, 52, 58), " 478.81") << session->Dump();
+  EXPECT_EQ(session->Row(17, 38, 44), "1351.00");
+  EXPECT_EQ(session->Row(21, 48, 54), "  23.63");
+  EXPECT_EQ(session->Row(22, 48, 54), "  39.38");
+}
+
+TEST_F(Screens, ProjectInformationIsThereOnTheNextVisit) {
+  ToMenu();
+  session->Key(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Await(5, "PROJECT INFORMATION"));
+  Type("acme power");
+  session->Key(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(Await(5, "[ MAIN MENU ]"));
+  session->Key(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Await(6, "Company    ACME POWER"));
+}
+
+TEST_F(Screens, FunctionKeysHelpAboutAndQuit) {
+  session->Function(1);  // an ordinary key on the title screen
+  ASSERT_TRUE(Await(5, "[ MAIN MENU ]"));
+  EXPECT_FALSE(Shows(*session, 7, "Main Menu Help Screen"));
+
+  session->Function(1);
+  ASSERT_TRUE(Await(7, "Main Menu Help Screen"));
+  EXPECT_EQ(session->Cell(8, 20).bg, kCyan);
+  session->Function(4);
+  ASSERT_TRUE(Await(5, "QUEN ENGINEERING"));
+  session->Type(U' ');
+  ASSERT_TRUE(Await(7, "Main Menu Help Screen"));
+  session->Type(U' ');
+  ASSERT_TRUE(session->WaitUntil([&] { return !Shows(*session, 7, "Main Menu Help Screen"); }));
+
+  session->Function(10);
+  ASSERT_TRUE(Await(19, "Enter 'X' to EXIT program, or"));
+  EXPECT_TRUE(session->CursorVisible());
+  Type("x");
+  session->Key(VTERM_KEY_ENTER);
+  finished = true;
+  ASSERT_TRUE(session->WaitExit(2000)) << session->Dump();
+  ASSERT_TRUE(WIFEXITED(session->WaitStatus()));
+  EXPECT_EQ(WEXITSTATUS(session->WaitStatus()), 0);
+  EXPECT_TRUE(TerminalRestored(*session)) << session->Dump();
+}
+
+TEST_F(Screens, AnyOtherQuitReplyRestartsWithTheTitleScreen) {
+  ToMenu();
+  Type("s");
+  ASSERT_TRUE(Await(5, "Steam Properties"));
+  session->Function(10);
+  ASSERT_TRUE(Await(19, "Enter 'X' to EXIT program, or"));
+  Type("no");
+  session->Key(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Await(24, "Hit Any Key to Continue"));
+  ToMenu();
+}
+
+}  // namespace
+}  // namespace vaprix::e2e
