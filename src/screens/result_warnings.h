@@ -11,8 +11,8 @@
 
 namespace vaprix {
 
-inline constexpr int kWarningRow = 23;            // the one row both results windows leave free
-inline constexpr uint8_t kWarningAttr = 0x1E;     // yellow on blue
+inline constexpr int kWarningRow = 23;         // the one row both results windows leave free
+inline constexpr uint8_t kWarningAttr = 0x1E;  // yellow on blue
 
 // The most serious warning for a steam properties case, or empty: a superheated temperature
 // below saturation, then a pressure outside the fitted range.

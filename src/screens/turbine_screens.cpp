@@ -18,7 +18,9 @@ void OpenTurbineWindow(WindowKit& kit, int row, int height, int width, int col, 
   kit.OpenWindow(row, col, height, width, MakeAttr(7, 1), MakeAttr(7, 2), 2, shadow, 0, 0);
 }
 
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string Blanks(int n) {
+  return std::string(static_cast<size_t>(n), ' ');
+}
 
 struct ValuePrint {
   int row, col;
@@ -72,7 +74,9 @@ void TurbineInputScreen(Program& p) {
   if (t.expansionEfficiency == 0) t.expansionEfficiency = kDefaultEfficiencyPercent;
 }
 
-void CalculateTurbine(Program& p) { CalculateTurbine(p.turbine, p.coefficients, p.shell.steps); }
+void CalculateTurbine(Program& p) {
+  CalculateTurbine(p.turbine, p.coefficients, p.shell.steps);
+}
 
 void TurbineResultsScreen(Program& p) {
   WindowKit& kit = p.shell.windows;
@@ -92,18 +96,12 @@ void TurbineResultsScreen(Program& p) {
   kit.WindowPrint(9, 14, "Actual Steam Rate [lb/kWh]");
 
   const ValuePrint values[] = {
-      {15, 38, "####.##", t.inletPressure},
-      {15, 52, "####.##", t.outletPressure},
-      {16, 38, "####.##", t.inletTemperature},
-      {16, 52, "####.##", t.outletTemperature},
-      {16, 64, "####.##", t.outletSaturation.tSat},
-      {17, 38, "####.##", t.inletEnthalpy},
-      {17, 52, "####.##", t.outletEnthalpy},
-      {18, 38, "####.####", t.inletEntropy},
-      {19, 52, "####.##", t.outletQuality},
-      {20, 48, "####.##", t.expansionEfficiency},
-      {21, 48, "####.##", t.theoreticalSteamRate},
-      {22, 48, "####.##", t.actualSteamRate},
+      {15, 38, "####.##", t.inletPressure},         {15, 52, "####.##", t.outletPressure},
+      {16, 38, "####.##", t.inletTemperature},      {16, 52, "####.##", t.outletTemperature},
+      {16, 64, "####.##", t.outletSaturation.tSat}, {17, 38, "####.##", t.inletEnthalpy},
+      {17, 52, "####.##", t.outletEnthalpy},        {18, 38, "####.####", t.inletEntropy},
+      {19, 52, "####.##", t.outletQuality},         {20, 48, "####.##", t.expansionEfficiency},
+      {21, 48, "####.##", t.theoreticalSteamRate},  {22, 48, "####.##", t.actualSteamRate},
   };
   for (const ValuePrint& v : values) {
     Locate(kit.screen, v.row, v.col);

@@ -9,13 +9,19 @@
 
 namespace vaprix {
 
-void Vaprix::ResetState() { p_ = Program(&devices_); }
+void Vaprix::ResetState() {
+  p_ = Program(&devices_);
+}
 
-void Vaprix::LoadCoefficients() { LoadSteamCoefficients(p_.coefficients); }
+void Vaprix::LoadCoefficients() {
+  LoadSteamCoefficients(p_.coefficients);
+}
 
 void Vaprix::RunMenuItem(int item) {
   switch (item) {
-    case menu_item::kTitleInput: TitleInputScreen(p_); break;
+    case menu_item::kTitleInput:
+      TitleInputScreen(p_);
+      break;
     case menu_item::kSteamProperties:
       SteamInputScreen(p_);
       CalculateSteam(p_);
@@ -26,7 +32,8 @@ void Vaprix::RunMenuItem(int item) {
       CalculateTurbine(p_);
       TurbineResultsScreen(p_);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

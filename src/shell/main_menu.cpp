@@ -47,11 +47,15 @@ void MainMenu(ShellState& s, Application& app) {
     switch (m.menuChoice) {
       case menu_item::kTitleInput:
       case menu_item::kSteamProperties:
-      case menu_item::kTurbineCalcs: app.RunMenuItem(m.menuChoice); break;
+      case menu_item::kTurbineCalcs:
+        app.RunMenuItem(m.menuChoice);
+        break;
       case 4:
       case 5:
-      case 6: break;  // shown, but without a function
-      case menu_item::kQuitProgram: QuitProgram(s);
+      case 6:
+        break;  // shown, but without a function
+      case menu_item::kQuitProgram:
+        QuitProgram(s);
       default:
         s.windows.CloseWindow();
         s.windows.CloseWindow();

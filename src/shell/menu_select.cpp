@@ -41,16 +41,20 @@ struct MenuView {
 
   void DrawHighlight(int i) const {
     switch (style) {
-      case menu_style::kBar: kit.ColorRect(Row(i), left + 1, 1, width - 2, barAttr); break;
+      case menu_style::kBar:
+        kit.ColorRect(Row(i), left + 1, 1, width - 2, barAttr);
+        break;
       case menu_style::kBox:
         kit.ColorRect(Row(i), Col(i) - 1, 1, static_cast<int>(items[i].size()) + 2, barAttr);
         break;
       case menu_style::kPointer:
-        kit.PrintAt(Row(i), Col(i) - 2, std::string{static_cast<char>(kDoubleHorizontal),
-                                                     static_cast<char>(kRightTriangle)},
-                    barAttr);
+        kit.PrintAt(
+            Row(i), Col(i) - 2,
+            std::string{static_cast<char>(kDoubleHorizontal), static_cast<char>(kRightTriangle)},
+            barAttr);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -83,7 +87,8 @@ struct MenuView {
         choice = count;
         while (!Available(choice) && choice > 1) --choice;
         break;
-      default: break;
+      default:
+        break;
     }
     return choice;
   }
@@ -99,7 +104,7 @@ void MenuSelect(WindowKit& kit, KeySource& keys, const std::array<std::string, 8
                 const std::string& mask, int count, int16_t& choice, int16_t& lastChoice,
                 uint8_t barAttr, uint8_t letterAttr, uint8_t offAttr, int style, bool letters) {
   const Window& w = kit.Top();
-  MenuView view{kit,   items, mask,  count, barAttr, letterAttr, offAttr,
+  MenuView view{kit,   items,   mask,  count, barAttr, letterAttr, offAttr,
                 style, letters, w.row, w.col, w.width, w.attr};
 
   if (choice == 0) choice = lastChoice != 0 ? lastChoice : 1;
@@ -122,9 +127,8 @@ void MenuSelect(WindowKit& kit, KeySource& keys, const std::array<std::string, 8
       // Every available item with that first letter is passed over; the last one is chosen.
       for (int i = 1; i <= count; ++i) {
         const std::string& text = items[i];
-        bool match = !text.empty() &&
-                     std::toupper(static_cast<unsigned char>(text[0])) ==
-                         std::toupper(static_cast<unsigned char>(key));
+        bool match = !text.empty() && std::toupper(static_cast<unsigned char>(text[0])) ==
+                                          std::toupper(static_cast<unsigned char>(key));
         if (!match || !view.Available(i)) continue;
         view.RemoveHighlight(choice);
         choice = lastChoice = static_cast<int16_t>(i);

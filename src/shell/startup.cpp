@@ -24,18 +24,18 @@ void StartUp(ShellState& s, Application& app) {
   SetColor(s.windows.screen, 7, 1);           // 3.
   s.windows.screen.border = 1;
   Locate(s.windows.screen, 1, 1);
-  s.windows.InitWindows();                            // 4.
-  InitMenuItems(s.menu, s.windows.VideoMode());       // 5, 6. (the key constants are fixed)
-  app.LoadCoefficients();                             // 7.
-  ArmErrorTrap(s);                                    // 8.
+  s.windows.InitWindows();                              // 4.
+  InitMenuItems(s.menu, s.windows.VideoMode());         // 5, 6. (the key constants are fixed)
+  app.LoadCoefficients();                               // 7.
+  ArmErrorTrap(s);                                      // 8.
   s.windows.FillRect(1, 1, 25, 80, 0, MakeAttr(7, 1));  // 9.
-  TitleScreen(s);                                     // 10.
-  s.programName = "VAPRIX";                           // 11.
+  TitleScreen(s);                                       // 10.
+  s.programName = "VAPRIX";                             // 11.
   s.programTitle = "Steam Properties & Related Calcualtions";
-  HeaderBanner(s);       // 12.
-  SetupFunctionKeys(s);  // 13.
-  ShowLabelLine(s);      // 14.
-  MainMenu(s, app);      // 15.
+  HeaderBanner(s);          // 12.
+  SetupFunctionKeys(s);     // 13.
+  ShowLabelLine(s);         // 14.
+  MainMenu(s, app);         // 15.
   s.windows.CloseWindow();  // 16.
   throw ProgramExit{0};     // 17.
 }

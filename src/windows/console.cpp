@@ -10,7 +10,9 @@ void Locate(Screen& screen, int row, int col) {
   screen.cursorCol = col;
 }
 
-void SetColor(Screen& screen, int fg, int bg) { screen.attr = MakeAttr(fg, bg); }
+void SetColor(Screen& screen, int fg, int bg) {
+  screen.attr = MakeAttr(fg, bg);
+}
 
 void PrintText(Screen& screen, std::string_view text) {
   for (char ch : text) {
@@ -37,6 +39,8 @@ void ClearRows(Screen& screen) {
   Locate(screen, 1, 1);
 }
 
-void Beep(Screen& screen) { ++screen.beeps; }
+void Beep(Screen& screen) {
+  ++screen.beeps;
+}
 
 }  // namespace vaprix

@@ -24,7 +24,11 @@ inline constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77,
 inline constexpr char kAltF1 = 104;  // Alt+F1 ... Alt+F10 are 104 ... 113
 }  // namespace scan
 
-inline std::string ExtendedKey(char code) { return std::string{'\0', code}; }
-inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline std::string ExtendedKey(char code) {
+  return std::string{'\0', code};
+}
+inline bool IsExtended(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 
 }  // namespace vaprix

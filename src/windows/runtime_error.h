@@ -5,9 +5,9 @@
 namespace vaprix {
 
 namespace error_code {
-inline constexpr int kInvalid = 5;         // invalid operation or function argument
-inline constexpr int kOverflow = 6;        // numeric overflow
-inline constexpr int kOutOfMemory = 7;     // out of memory, window stack full
+inline constexpr int kInvalid = 5;      // invalid operation or function argument
+inline constexpr int kOverflow = 6;     // numeric overflow
+inline constexpr int kOutOfMemory = 7;  // out of memory, window stack full
 inline constexpr int kDivisionByZero = 11;
 }  // namespace error_code
 

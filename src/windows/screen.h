@@ -11,8 +11,8 @@
 namespace vaprix {
 
 struct Cell {
-  uint8_t ch = 0;      // code page 437; 0 shows as a blank
-  uint8_t attr = 0x07; // foreground + 16 * background, bit 7 blinking
+  uint8_t ch = 0;       // code page 437; 0 shows as a blank
+  uint8_t attr = 0x07;  // foreground + 16 * background, bit 7 blinking
   bool operator==(const Cell&) const = default;
 };
 
@@ -28,7 +28,9 @@ struct Screen {
   uint8_t border = 0;          // overscan colour; kept for completeness, terminals have none
   uint32_t beeps = 0;          // count of beeps asked for; the adapter sounds the new ones
 
-  static bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+  static bool Inside(int row, int col) {
+    return row >= 1 && row <= kRows && col >= 1 && col <= kCols;
+  }
   Cell& At(int row, int col) { return cells[Index(row, col)]; }
   const Cell& At(int row, int col) const { return cells[Index(row, col)]; }
 

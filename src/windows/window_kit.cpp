@@ -29,9 +29,8 @@ uint8_t MakeAttr(int fg, int bg) {
   return static_cast<uint8_t>(attr);
 }
 
-void WindowKit::OpenWindow(int row, int col, int height, int width, uint8_t attr,
-                           uint8_t frameAttr, int frameType, uint8_t shadowAttr, int shadowStyle,
-                           int explode) {
+void WindowKit::OpenWindow(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
+                           int frameType, uint8_t shadowAttr, int shadowStyle, int explode) {
   if (Level() >= kMaxWindows) throw RunTimeError{error_code::kOutOfMemory};
   Window w;
   w.row = row;
@@ -86,8 +85,8 @@ void WindowKit::SaveArea(Window& w) const {
         *cell = screen.At(w.savedRow + r, w.savedCol + c);
 }
 
-void WindowKit::DrawFrame(int row, int col, int height, int width, uint8_t attr,
-                          uint8_t frameAttr, int frameType) {
+void WindowKit::DrawFrame(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
+                          int frameType) {
   if (height < 1 || width < 1) return;
   FrameChars f = FrameFor(frameType);
   int bottom = row + height - 1, right = col + width - 1;
@@ -181,8 +180,7 @@ void WindowKit::PrintAt(int row, int col, std::string_view text, uint8_t attr) {
   for (char ch : text) screen.Put(row, col++, static_cast<uint8_t>(ch), attr);
 }
 
-void WindowKit::FillRect(int row, int col, int height, int width, uint8_t charCode,
-                         uint8_t attr) {
+void WindowKit::FillRect(int row, int col, int height, int width, uint8_t charCode, uint8_t attr) {
   for (int r = row; r < row + height; ++r)
     for (int c = col; c < col + width; ++c) screen.Put(r, c, charCode, attr);
 }
@@ -192,6 +190,8 @@ void WindowKit::ColorRect(int row, int col, int height, int width, uint8_t attr)
     for (int c = col; c < col + width; ++c) screen.PutAttr(r, c, attr);
 }
 
-int WindowKit::VideoMode() const { return terminal ? (terminal->VideoMode() & 15) : 3; }
+int WindowKit::VideoMode() const {
+  return terminal ? (terminal->VideoMode() & 15) : 3;
+}
 
 }  // namespace vaprix

@@ -30,7 +30,7 @@ struct Window {
 
 class WindowKit {
  public:
-  static constexpr int kMaxWindows = 29;   // a 30th opening is a run-time error
+  static constexpr int kMaxWindows = 29;     // a 30th opening is a run-time error
   static constexpr int kExplodePauseMs = 8;  // a brief pause per growth step of an exploding window
 
   Screen screen;

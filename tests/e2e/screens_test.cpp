@@ -32,8 +32,8 @@ class Screens : public testing::Test {
   ::testing::AssertionResult Await(int row, const std::string& text) {
     if (session->WaitUntil([&] { return Shows(*session, row, text); }) && session->WaitQuiet(30))
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text
-                                         << "\"\n" << session->Dump();
+    return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text << "\"\n"
+                                         << session->Dump();
   }
   void Type(const std::string& text) {
     for (char ch : text) session->Type(static_cast<char32_t>(ch));

@@ -26,9 +26,9 @@ TEST(SteamInputScreen, WindowsLabelsAndTheFirstFieldBeingEdited) {
   rig.RunFromMenu({"s"});
   const Screen& screen = rig.screen();
   EXPECT_TRUE(RowsAre(screen, 5, kInputWindowsOnField1));
-  EXPECT_TRUE(AttrsAre(screen, 8, 25, 1, 7, 0x71));      // the field in the edit colours
-  EXPECT_TRUE(AttrsAre(screen, 5, 12, 1, 18, 0x1F));     // " Steam Properties "
-  EXPECT_TRUE(AttrsAre(screen, 14, 8, 1, 26, 0x9F));     // blinking bottom title
+  EXPECT_TRUE(AttrsAre(screen, 8, 25, 1, 7, 0x71));   // the field in the edit colours
+  EXPECT_TRUE(AttrsAre(screen, 5, 12, 1, 18, 0x1F));  // " Steam Properties "
+  EXPECT_TRUE(AttrsAre(screen, 14, 8, 1, 26, 0x9F));  // blinking bottom title
   EXPECT_EQ(AttrAt(screen, 5, 1), 0x27);
   EXPECT_TRUE(AttrsAre(screen, 6, 42, 8, 38, 0x17));
   EXPECT_EQ(screen.cursorRow, 8);

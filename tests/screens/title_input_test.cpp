@@ -61,8 +61,8 @@ TEST(TitleInput, ValuesAreUpperCasedKeptAndTheDateDefaultsOnlyWhenEmpty) {
   erased.RunFromMenu({KeyEnter, Ext(scan::kUp), std::string(10, KeyBackspace[0]), KeyEsc});
   EXPECT_EQ(erased.p.project.date, "");
   ProgramRig reopened;
-  reopened.RunFromMenu({KeyEnter, Ext(scan::kUp), std::string(10, KeyBackspace[0]), KeyEsc,
-                        KeyEnter});
+  reopened.RunFromMenu(
+      {KeyEnter, Ext(scan::kUp), std::string(10, KeyBackspace[0]), KeyEsc, KeyEnter});
   EXPECT_EQ(reopened.p.project.date, "12-22-2026");
 }
 

@@ -1,10 +1,11 @@
 // The error window, the step runner's report of faults through it, and the errors that end the
 // program instead.
+#include "shell/error_trap.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "shell/error_trap.h"
 #include "shell/hot_key_handlers.h"
 #include "shell_rig.h"
 #include "support/screen_text.h"
@@ -72,9 +73,8 @@ TEST(ErrorTrap, FaultCodesByKind) {
     armed.rig.terminal.Add({" "});
     double target = 0;
     armed.rig.s.steps.Run(1, target, c.compute);
-    EXPECT_EQ(Text(armed.shown, 6, 43, 62), std::string("An Error of Type  ") +
-                                                std::to_string(c.code) +
-                                                (c.code < 10 ? " " : ""))
+    EXPECT_EQ(Text(armed.shown, 6, 43, 62),
+              std::string("An Error of Type  ") + std::to_string(c.code) + (c.code < 10 ? " " : ""))
         << c.name;
   }
 }
@@ -116,7 +116,8 @@ TEST(ErrorTrap, ErrorWithTheWindowStackFullEndsTheProgram) {
   // The error window cannot open over 29 windows, so the error is not caught again.
   ArmedShell armed;
   WindowKit& kit = armed.rig.s.windows;
-  for (int i = 0; i < WindowKit::kMaxWindows; ++i) kit.OpenWindow(10, 10, 3, 3, 0x17, 0x17, 2, 0, 0, 0);
+  for (int i = 0; i < WindowKit::kMaxWindows; ++i)
+    kit.OpenWindow(10, 10, 3, 3, 0x17, 0x17, 2, 0, 0, 0);
   int opened = 0;
   try {
     armed.rig.s.steps.Run(77, opened, [&] {

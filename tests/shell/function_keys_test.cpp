@@ -30,8 +30,12 @@ constexpr const char* kGeneralHelp = R"(
 bool ShowsGeneralHelp(const Screen& screen) {
   return Text(screen, 7, 29, 51) == " Main Menu Help Screen ";
 }
-bool ShowsAbout(const Screen& screen) { return Text(screen, 5, 31, 48) == " QUEN ENGINEERING "; }
-bool ShowsMenu(const Screen& screen) { return Text(screen, 5, 14, 28) == " [ MAIN MENU ] "; }
+bool ShowsAbout(const Screen& screen) {
+  return Text(screen, 5, 31, 48) == " QUEN ENGINEERING ";
+}
+bool ShowsMenu(const Screen& screen) {
+  return Text(screen, 5, 14, 28) == " [ MAIN MENU ] ";
+}
 bool ShowsTitleScreen(const Screen& screen) {
   return Text(screen, 11, 21, 61) == "Steam Properties and Related Calculations";
 }
@@ -62,7 +66,7 @@ TEST(HelpKey, GeneralHelpOverTheMenuWithItsShadowAndThenTheMenuUnchanged) {
   EXPECT_TRUE(RowsAre(screen, 7, 10, kGeneralHelp));
   EXPECT_TRUE(AttrsAre(screen, 8, 11, 13, 58, 0x30));
   EXPECT_TRUE(AttrsAre(screen, 21, 28, 1, 25, 0xB0));  // blinking bottom title
-  for (int row = 8; row <= 22; ++row) {                 // the shaded shadow
+  for (int row = 8; row <= 22; ++row) {                // the shaded shadow
     EXPECT_EQ(Text(screen, row, 8, 9), "░░") << row;
     EXPECT_TRUE(AttrsAre(screen, row, 8, 1, 2, 0x08));
   }
@@ -120,12 +124,11 @@ TEST(HelpKey, ShortHelpForAnyOtherHelpContext) {
   EXPECT_TRUE(RowsAre(shown, 5, 15, R"(
 ╔══════════════════ Help Screen ═════════════════╗
 ║          No furthur help is available.         ║)"));
-  EXPECT_EQ(Text(shown, 14, 15, 64),
-            "╚════════════ Hit Any Key to Continue ═══════════╝");
+  EXPECT_EQ(Text(shown, 14, 15, 64), "╚════════════ Hit Any Key to Continue ═══════════╝");
   EXPECT_TRUE(AttrsAre(shown, 14, 27, 1, 25, 0x30));
   EXPECT_TRUE(AttrsAre(shown, 6, 13, 10, 2, 0x08));  // shadow style 1 keeps the characters
   EXPECT_TRUE(AttrsAre(shown, 15, 13, 1, 50, 0x08));
-  EXPECT_GT(rig.pause.slept, 0);                    // exploded in brief steps
+  EXPECT_GT(rig.pause.slept, 0);  // exploded in brief steps
   EXPECT_EQ(rig.s.windows.Level(), 0);
 }
 
@@ -177,7 +180,7 @@ TEST(QuitKey, RepliesEndOrRestartTheProgram) {
     bool ends;
   };
   const Case cases[] = {{" X", true},  {"x", true},  {"x,y", true}, {"XX", false},
-                        {"X ", false}, {"Y", false}, {"", false},    {"y,x", false}};
+                        {"X ", false}, {"Y", false}, {"", false},   {"y,x", false}};
   for (const Case& c : cases) {
     ShellRig rig;
     rig.terminal.Add({" ", F(10)});
@@ -188,7 +191,8 @@ TEST(QuitKey, RepliesEndOrRestartTheProgram) {
       EXPECT_EQ(end, ShellRig::End::Exit) << "'" << c.typed << "'";
       EXPECT_EQ(rig.status, 0);
       for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(Text(rig.screen(), row), std::string(80, ' ')) << "'" << c.typed << "' row " << row;
+        EXPECT_EQ(Text(rig.screen(), row), std::string(80, ' '))
+            << "'" << c.typed << "' row " << row;
     } else {
       EXPECT_EQ(end, ShellRig::End::ScriptUsedUp) << "'" << c.typed << "'";
       EXPECT_TRUE(ShowsTitleScreen(rig.screen())) << "'" << c.typed << "'";

@@ -1,9 +1,10 @@
 // The hot-key service: presses taken out of the input, service between steps, keys typed ahead
 // during a calculation kept for the next reader.
+#include "shell/key_service.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/hot_key_handlers.h"
-#include "shell/key_service.h"
 #include "shell_rig.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"

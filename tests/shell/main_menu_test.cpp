@@ -39,19 +39,19 @@ TEST(MainMenu, FirstDisplayShowsBannerMenuAndHelp) {
   ASSERT_EQ(rig.RunFromMenu({}), ShellRig::End::ScriptUsedUp);
   const Screen& screen = rig.screen();
   EXPECT_TRUE(RowsAre(screen, 1, kFirstDisplay));
-  EXPECT_TRUE(AttrsAre(screen, 1, 1, 1, 80, 0x47));          // banner frame
-  EXPECT_TRUE(AttrsAre(screen, 2, 2, 2, 78, 0x1F));          // banner text
-  EXPECT_TRUE(AttrsAre(screen, 5, 1, 1, 13, 0x2E));          // menu frame
-  EXPECT_TRUE(AttrsAre(screen, 5, 14, 1, 15, 0x1E));         // " [ MAIN MENU ] "
-  EXPECT_TRUE(AttrsAre(screen, 5, 41, 10, 40, 0x20));        // help window, frame and text
-  EXPECT_TRUE(AttrsAre(screen, 6, 2, 1, 38, kBar));          // the bar over item 1
+  EXPECT_TRUE(AttrsAre(screen, 1, 1, 1, 80, 0x47));    // banner frame
+  EXPECT_TRUE(AttrsAre(screen, 2, 2, 2, 78, 0x1F));    // banner text
+  EXPECT_TRUE(AttrsAre(screen, 5, 1, 1, 13, 0x2E));    // menu frame
+  EXPECT_TRUE(AttrsAre(screen, 5, 14, 1, 15, 0x1E));   // " [ MAIN MENU ] "
+  EXPECT_TRUE(AttrsAre(screen, 5, 41, 10, 40, 0x20));  // help window, frame and text
+  EXPECT_TRUE(AttrsAre(screen, 6, 2, 1, 38, kBar));    // the bar over item 1
   for (int row : {7, 8, 12}) {
     EXPECT_EQ(AttrAt(screen, row, 12), kLetter) << "first letter of row " << row;
     EXPECT_TRUE(AttrsAre(screen, row, 13, 1, 18, kItem));
   }
   for (int row : {9, 10, 11}) EXPECT_TRUE(AttrsAre(screen, row, 12, 1, 19, kOff));
-  EXPECT_TRUE(AttrsAre(screen, 15, 1, 10, 80, 0x17));        // the blue background below
-  EXPECT_EQ(rig.s.windows.Level(), 3);                        // banner, help, menu
+  EXPECT_TRUE(AttrsAre(screen, 15, 1, 10, 80, 0x17));  // the blue background below
+  EXPECT_EQ(rig.s.windows.Level(), 3);                 // banner, help, menu
   EXPECT_EQ(rig.s.helpContext, 1);
 }
 

@@ -1,10 +1,11 @@
 // The three highlight styles of the menu selection and its handling of a first unavailable
 // item, on a window of its own.
+#include "shell/menu_select.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/menu_select.h"
-#include "support/scripted_devices.h"
 #include "support/screen_text.h"
+#include "support/scripted_devices.h"
 #include "windows/keys.h"
 
 namespace vaprix::testing {

@@ -1,7 +1,8 @@
 // The title screen: its window, texts and the block-letter logo that spells VAPRIX.
+#include "shell/title_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/title_screen.h"
 #include "shell_rig.h"
 #include "support/screen_text.h"
 
@@ -20,7 +21,8 @@ const std::vector<std::vector<std::string>> kLetters = {
 
 std::string AsDrawing(const std::string& logoRow) {
   std::string drawing;
-  for (char ch : logoRow) drawing += static_cast<uint8_t>(ch) == 219 ? '#' : (ch == ' ' ? ' ' : '?');
+  for (char ch : logoRow)
+    drawing += static_cast<uint8_t>(ch) == 219 ? '#' : (ch == ' ' ? ' ' : '?');
   return drawing;
 }
 
@@ -32,7 +34,8 @@ TEST(TitleLogo, SpellsVaprixInLettersSeparatedByThreeBlankColumns) {
     size_t col = 0;
     for (size_t letter = 0; letter < kLetters.size(); ++letter) {
       const std::string& expected = kLetters[letter][r];
-      EXPECT_EQ(drawing.substr(col, expected.size()), expected) << "letter " << letter << " row " << r;
+      EXPECT_EQ(drawing.substr(col, expected.size()), expected)
+          << "letter " << letter << " row " << r;
       col += expected.size();
       if (letter + 1 < kLetters.size()) {
         EXPECT_EQ(drawing.substr(col, 3), "   ") << "gap after letter " << letter;

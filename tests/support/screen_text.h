@@ -26,7 +26,9 @@ std::string DumpScreen(const Screen& screen);
 // The text of row r from column c1 to c2 with Unicode box and block characters.
 std::string Text(const Screen& screen, int row, int fromCol = 1, int toCol = Screen::kCols);
 
-inline uint8_t AttrAt(const Screen& screen, int row, int col) { return screen.At(row, col).attr; }
+inline uint8_t AttrAt(const Screen& screen, int row, int col) {
+  return screen.At(row, col).attr;
+}
 
 // Whether every cell of the rectangle has the attribute.
 ::testing::AssertionResult AttrsAre(const Screen& screen, int row, int col, int height, int width,

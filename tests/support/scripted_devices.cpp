@@ -24,7 +24,9 @@ std::string F(int n) {
   return ExtendedKey(codes[n - 1]);
 }
 
-std::string Ext(char scanCode) { return ExtendedKey(scanCode); }
+std::string Ext(char scanCode) {
+  return ExtendedKey(scanCode);
+}
 
 void ScriptedTerminal::Present(const Screen& screen) {
   ++presents;

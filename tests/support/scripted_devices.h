@@ -16,7 +16,7 @@ namespace vaprix::testing {
 // A key script written as a list of key texts, for example {"600", KeyEnter, F(1)}: a text of
 // several printable characters stands for those characters typed one by one.
 std::deque<std::string> Keys(std::initializer_list<std::string> script);
-std::string F(int n);      // function key Fn (1 to 12)
+std::string F(int n);        // function key Fn (1 to 12)
 std::string Ext(char scan);  // an extended key by scan code
 
 class ScriptedTerminal : public Terminal {

@@ -1,11 +1,12 @@
 // The window stack: frames, shadows, titles, the save and restore of what each window covers,
 // and the limits of the stack.
+#include "windows/window_kit.h"
+
 #include <gtest/gtest.h>
 
-#include "support/scripted_devices.h"
 #include "support/screen_text.h"
+#include "support/scripted_devices.h"
 #include "windows/runtime_error.h"
-#include "windows/window_kit.h"
 
 namespace vaprix::testing {
 namespace {
@@ -122,7 +123,7 @@ TEST(WindowKit, PrintCenteredUsesIntegerHalves) {
   WindowKit kit;
   kit.OpenWindow(1, 1, 4, 80, 0x1F, 0x47, 3, 0, 0, 0);
   kit.PrintCentered(1, "QUEN ENGINEERING");  // 1 + 40 - 8
-  kit.PrintCentered(2, "odd");                // 1 + 40 - 1
+  kit.PrintCentered(2, "odd");               // 1 + 40 - 1
   EXPECT_EQ(Text(kit.screen, 2, 33, 48), "QUEN ENGINEERING");
   EXPECT_EQ(Text(kit.screen, 3, 40, 42), "odd");
 }
