@@ -9,10 +9,13 @@ namespace vaprix {
 
 namespace {
 
-// A value as the user typed it: shortest digits, no leading blank.
+// A value as a reader writes it: shortest digits, no leading blank, "0" before a lone point.
 std::string Plain(double value) {
   std::string text = NumberText(value);
-  return text[0] == ' ' ? text.substr(1) : text;
+  if (text[0] == ' ') text.erase(0, 1);
+  size_t digits = text[0] == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
+  return text;
 }
 
 std::string TwoDecimals(double value) {

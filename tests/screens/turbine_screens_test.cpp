@@ -128,6 +128,41 @@ TEST(TurbineResults, ValuesAreKeptAndTheSaturationTemperatureIsWrittenBack) {
   EXPECT_NE(Text(repeated.screen(), 21, 48, 54), "  30.88");  // the rates moved a little
 }
 
+TEST(TurbineResults, WarningLineNamesTheMostSeriousDoubt) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string> keys;
+    std::string warning;  // empty: the row stays blank
+  };
+  const Case cases[] = {
+      {"a search that cannot converge",
+       {"t", "100", KeyEnter, "1200", KeyEnter, "50", KeyEsc},
+       "Warning: the outlet temperature search stopped short of its 0.2 % tolerance."},
+      {"an inlet below saturation",
+       {"t", KeyEnter, "400", KeyEsc},
+       "Warning: 400 F is below saturation (486.21 F) at 600 psia; not steam."},
+      {"an outlet pressure outside the fitted range",
+       {"t", KeyEnter, KeyEnter, ".5", KeyEsc},
+       "Warning: outlet 0.5 psia is outside the fitted range (0.62 to 1650 psia)."},
+      {"an inlet pressure outside the fitted range",
+       {"t", "2000", KeyEsc},
+       "Warning: inlet 2000 psia is outside the fitted range (0.62 to 1650 psia)."},
+      {"worked example B", {"t", KeyEnter, "700", KeyEsc}, ""},
+  };
+  for (const Case& c : cases) {
+    ProgramRig rig;
+    rig.RunFromMenu(c.keys);
+    std::string row = Text(rig.screen(), 23, 2, 79);
+    size_t start = row.find_first_not_of(' ');
+    std::string shown =
+        start == std::string::npos ? "" : row.substr(start, row.find_last_not_of(' ') - start + 1);
+    EXPECT_EQ(shown, c.warning) << c.name << "\n" << DumpScreen(rig.screen());
+    if (!c.warning.empty()) {
+      EXPECT_EQ(AttrAt(rig.screen(), 23, 2 + static_cast<int>(start)), 0x1E) << c.name;
+    }
+  }
+}
+
 TEST(TurbineResults, RateTooWideForItsColumnIsPrintedAfterPercent) {
   ProgramRig rig;
   rig.RunFromMenu({"t", Ext(scan::kUp), ".01", KeyEsc});
