@@ -1,0 +1,172 @@
+// Randomized sessions through the whole program: thousands of keys from every key the terminal
+// delivers, with the program's lasting properties checked at every wait for a key.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/program_driver.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+constexpr uint32_t kFirstSeed = 1;
+constexpr int kSessions = 300;
+constexpr int kKeysPerSession = 2000;
+
+// A family of keys with its share of the draws. Digits, the point, Enter and Esc are common so
+// that sessions fill forms and get to the results; the keys that end the program (F10, "x",
+// "q", Esc in the menu) are rare or in small shares, or each session would end at once.
+struct KeyFamily {
+  int weight;
+  std::vector<std::string> keys;
+};
+
+std::vector<std::string> Range(int from, int to) {
+  std::vector<std::string> keys;
+  for (int code = from; code <= to; ++code) keys.emplace_back(1, static_cast<char>(code));
+  return keys;
+}
+
+std::vector<std::string> Scans(std::initializer_list<int> codes) {
+  std::vector<std::string> keys;
+  for (int code : codes) keys.push_back(ExtendedKey(static_cast<char>(code)));
+  return keys;
+}
+
+std::vector<std::string> ScanRange(int from, int to) {
+  std::vector<std::string> keys;
+  for (int code = from; code <= to; ++code) keys.push_back(ExtendedKey(static_cast<char>(code)));
+  return keys;
+}
+
+std::vector<std::string> ControlKeys() {
+  std::vector<std::string> keys;
+  for (int code = 1; code < 32; ++code)
+    if (code != '\b' && code != '\r' && code != 27) keys.emplace_back(1, static_cast<char>(code));
+  keys.push_back(std::string(1, '\x7f'));
+  return keys;
+}
+
+const std::vector<KeyFamily>& Families() {
+  static const std::vector<KeyFamily> families = {
+      {300, Range('0', '9')},
+      {40, {"."}},
+      {150, {KeyEnter}},
+      {60, {KeyEsc}},
+      {30, {KeyBackspace}},
+      {50, Scans({scan::kUp, scan::kDown})},
+      {20, Scans({scan::kLeft, scan::kRight})},
+      {20, Scans({scan::kHome, scan::kEnd, scan::kPgUp, scan::kPgDn, scan::kIns, scan::kDel})},
+      {60, {"s", "S", "t", "T"}},  // the menu's first letters of the calculations
+      {10, {"-", "+", "e", "E", " "}},
+      {30, Range(32, 126)},    // every printable character, "x", "X", "q" and "Q" included
+      {10, Range(128, 255)},   // the rest of the PC character set
+      {10, ControlKeys()},     // Ctrl+letters, Tab and the like
+      {10, {KeyTab, ExtendedKey(15)}},  // Tab and Shift+Tab
+      {12, Scans({scan::kF1})},
+      {10, Scans({scan::kF4})},
+      {2, Scans({scan::kF10})},
+      {10, Scans({scan::kF2, scan::kF3, scan::kF5, scan::kF6, scan::kF7, scan::kF8, scan::kF9,
+                  scan::kF11, scan::kF12})},
+      {6, ScanRange(scan::kAltF1, scan::kAltF1 + 9)},  // Alt+F1 to Alt+F10
+      {4, ScanRange(84, 103)},                         // Shift+ and Ctrl+F1 to F10
+      {2, ScanRange(135, 140)},                        // Shift+, Ctrl+, Alt+F11 and F12
+  };
+  return families;
+}
+
+// The generator's own arithmetic, so that a seed gives the same keys with any library.
+std::vector<std::string> SessionKeys(uint32_t seed, int count) {
+  std::mt19937 rng(seed);
+  int total = 0;
+  for (const KeyFamily& family : Families()) total += family.weight;
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    int pick = static_cast<int>(rng() % static_cast<uint32_t>(total));
+    for (const KeyFamily& family : Families()) {
+      if (pick < family.weight) {
+        keys.push_back(family.keys[rng() % family.keys.size()]);
+        break;
+      }
+      pick -= family.weight;
+    }
+  }
+  return keys;
+}
+
+// Some sessions on a monochrome display, some with keys typed while the program computes.
+DriveOptions SessionOptions(uint32_t seed) {
+  DriveOptions options;
+  options.videoMode = seed % 5 == 0 ? 7 : 3;
+  options.typeAheadEvery = seed % 3 == 0 ? static_cast<int>(1 + seed % 7) : 0;
+  return options;
+}
+
+std::string Report(uint32_t seed, const DriveOptions& options, const DriveResult& run) {
+  std::vector<std::string> keys = SessionKeys(seed, kKeysPerSession);
+  std::vector<std::string> shortest = ShrinkFailingScript(keys, options);
+  DriveResult again = DriveProgram(shortest, options);
+  return "seed " + std::to_string(seed) + " (video mode " + std::to_string(options.videoMode) +
+         ", typeAheadEvery " + std::to_string(options.typeAheadEvery) + "): " + run.failure +
+         "\nshortest key script (" + std::to_string(shortest.size()) +
+         " keys): " + ScriptText(shortest) + "\nwhich fails with: " + again.failure;
+}
+
+TEST(RandomSessions, EveryWaitKeepsTheProgramsInvariants) {
+  DriveCounts total;
+  for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSessions; ++seed) {
+    DriveOptions options = SessionOptions(seed);
+    DriveResult run = DriveProgram(SessionKeys(seed, kKeysPerSession), options);
+    if (run.failed) {
+      ADD_FAILURE() << Report(seed, options, run);
+      return;  // one shrunk failure is enough to go on with
+    }
+    total.menuWaits += run.counts.menuWaits;
+    total.steamResults += run.counts.steamResults;
+    total.turbineResults += run.counts.turbineResults;
+    total.errorWindows += run.counts.errorWindows;
+    total.warnings += run.counts.warnings;
+    total.starts += run.counts.starts;
+  }
+  // The keys must really take the sessions through the screens, or the checks prove little.
+  EXPECT_GT(total.steamResults, static_cast<size_t>(kSessions));
+  EXPECT_GT(total.turbineResults, static_cast<size_t>(kSessions));
+  EXPECT_GT(total.errorWindows, 0u);
+  EXPECT_GT(total.warnings, 0u);
+  EXPECT_GT(total.starts, static_cast<size_t>(kSessions));
+  RecordProperty("menuWaits", std::to_string(total.menuWaits));
+  RecordProperty("steamResults", std::to_string(total.steamResults));
+  RecordProperty("turbineResults", std::to_string(total.turbineResults));
+  RecordProperty("errorWindows", std::to_string(total.errorWindows));
+  RecordProperty("starts", std::to_string(total.starts));
+}
+
+// The report of a failure must lead straight to it: with a wait bound that only a calculation
+// or an exploding window exceeds, a long session shrinks to the few keys that get there.
+TEST(RandomSessions, AFailureShrinksToAShortScriptThatStillFails) {
+  DriveOptions options;
+  options.maxCallsPerKey = 5;
+  std::vector<std::string> keys = SessionKeys(kFirstSeed, kKeysPerSession);
+  DriveResult run = DriveProgram(keys, options);
+  ASSERT_TRUE(run.failed);
+  std::vector<std::string> shortest = ShrinkFailingScript(keys, options);
+  EXPECT_LE(shortest.size(), 4u) << ScriptText(shortest);
+  DriveResult again = DriveProgram(shortest, options);
+  EXPECT_TRUE(again.failed) << ScriptText(shortest);
+  EXPECT_NE(again.failure.find("loops"), std::string::npos) << again.failure;
+}
+
+TEST(RandomSessions, ScriptTextIsAKeyListForATest) {
+  EXPECT_EQ(ScriptText({" ", "s", "6", "0", KeyEnter, ExtendedKey(scan::kF1),
+                        ExtendedKey(scan::kUp), std::string(1, '\x01'), ExtendedKey(104)}),
+            "{\" s60\", KeyEnter, F(1), Ext(scan::kUp), std::string(1, '\\x01'), "
+            "Ext(static_cast<char>(104))}");
+}
+
+}  // namespace
+}  // namespace vaprix::testing
