@@ -2,8 +2,15 @@
 // delivers, with the program's lasting properties checked at every wait for a key.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -14,7 +21,8 @@ namespace vaprix::testing {
 namespace {
 
 constexpr uint32_t kFirstSeed = 1;
-constexpr int kSessions = 300;
+constexpr int kSessionsPerBlock = 50;
+constexpr int kBlocks = 6;  // 300 sessions; the blocks run side by side under ctest
 constexpr int kKeysPerSession = 2000;
 
 // A family of keys with its share of the draws. Digits, the point, Enter and Esc are common so
@@ -117,9 +125,43 @@ std::string Report(uint32_t seed, const DriveOptions& options, const DriveResult
          " keys): " + ScriptText(shortest) + "\nwhich fails with: " + again.failure;
 }
 
-TEST(RandomSessions, EveryWaitKeepsTheProgramsInvariants) {
+// A session that computes for ever without touching the terminal is no failure the driver can
+// see; this ends the test with the seed instead of letting it hang.
+class Watchdog {
+ public:
+  static constexpr std::chrono::seconds kLimit{120};
+  Watchdog() : thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  std::atomic<uint32_t> seed{0};
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, kLimit, [this] { return done_; })) return;
+    std::fprintf(stderr, "seed %u: the session hangs\n", seed.load());
+    std::abort();
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+class RandomSessions : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomSessions, EveryWaitKeepsTheProgramsInvariants) {
+  const uint32_t first = kFirstSeed + static_cast<uint32_t>(GetParam() * kSessionsPerBlock);
   DriveCounts total;
-  for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSessions; ++seed) {
+  Watchdog watchdog;
+  for (uint32_t seed = first; seed < first + kSessionsPerBlock; ++seed) {
+    watchdog.seed = seed;
     DriveOptions options = SessionOptions(seed);
     DriveResult run = DriveProgram(SessionKeys(seed, kKeysPerSession), options);
     if (run.failed) {
@@ -134,11 +176,11 @@ TEST(RandomSessions, EveryWaitKeepsTheProgramsInvariants) {
     total.starts += run.counts.starts;
   }
   // The keys must really take the sessions through the screens, or the checks prove little.
-  EXPECT_GT(total.steamResults, static_cast<size_t>(kSessions));
-  EXPECT_GT(total.turbineResults, static_cast<size_t>(kSessions));
+  EXPECT_GT(total.steamResults, static_cast<size_t>(kSessionsPerBlock));
+  EXPECT_GT(total.turbineResults, static_cast<size_t>(kSessionsPerBlock));
   EXPECT_GT(total.errorWindows, 0u);
   EXPECT_GT(total.warnings, 0u);
-  EXPECT_GT(total.starts, static_cast<size_t>(kSessions));
+  EXPECT_GT(total.starts, static_cast<size_t>(kSessionsPerBlock));
   RecordProperty("menuWaits", std::to_string(total.menuWaits));
   RecordProperty("steamResults", std::to_string(total.steamResults));
   RecordProperty("turbineResults", std::to_string(total.turbineResults));
@@ -146,9 +188,11 @@ TEST(RandomSessions, EveryWaitKeepsTheProgramsInvariants) {
   RecordProperty("starts", std::to_string(total.starts));
 }
 
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, RandomSessions, ::testing::Range(0, kBlocks));
+
 // The report of a failure must lead straight to it: with a wait bound that only a calculation
 // or an exploding window exceeds, a long session shrinks to the few keys that get there.
-TEST(RandomSessions, AFailureShrinksToAShortScriptThatStillFails) {
+TEST(RandomSessionReports, AFailureShrinksToAShortScriptThatStillFails) {
   DriveOptions options;
   options.maxCallsPerKey = 5;
   std::vector<std::string> keys = SessionKeys(kFirstSeed, kKeysPerSession);
@@ -161,7 +205,7 @@ TEST(RandomSessions, AFailureShrinksToAShortScriptThatStillFails) {
   EXPECT_NE(again.failure.find("loops"), std::string::npos) << again.failure;
 }
 
-TEST(RandomSessions, ScriptTextIsAKeyListForATest) {
+TEST(RandomSessionReports, ScriptTextIsAKeyListForATest) {
   EXPECT_EQ(ScriptText({" ", "s", "6", "0", KeyEnter, ExtendedKey(scan::kF1),
                         ExtendedKey(scan::kUp), std::string(1, '\x01'), ExtendedKey(104)}),
             "{\" s60\", KeyEnter, F(1), Ext(scan::kUp), std::string(1, '\\x01'), "

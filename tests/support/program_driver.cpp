@@ -92,6 +92,7 @@ class CheckingTerminal final : public Terminal {
     } else {
       callsSinceKey_ = 0;
       Check();
+      if (options_.onWait) options_.onWait(*p_);
       if (Exhausted()) throw TerminalClosed{0};
     }
     key = keys_[next_++];
@@ -116,7 +117,7 @@ class CheckingTerminal final : public Terminal {
     if (s.hotKeys.labelLineShown) CheckLabelLine(screen);
     if (kit.Level() == 0) return;
     const Window& top = kit.Top();
-    if (kMenu.Is(top) && top.attr == kMenuAttr) {
+    if (MenuDrawnIn(s, top)) {
       ++counts_.menuWaits;
       CheckMenu(s);
     } else if (kSteamResults.Is(top) || kTurbineResults.Is(top)) {
@@ -125,6 +126,22 @@ class CheckingTerminal final : public Terminal {
     } else if (kErrorWindow.Is(top) && top.attr == kErrorAttr) {
       ++counts_.errorWindows;
     }
+  }
+
+  // Whether the top window shows the menu items where MenuSelect draws them, that is whether
+  // the main menu waits, be it in its own window or in one left open over it.
+  static bool MenuDrawnIn(const ShellState& s, const Window& top) {
+    const MenuConfig& m = s.menu;
+    if (m.menuCount <= 0) return false;
+    for (int i = 1; i <= m.menuCount && i < static_cast<int>(m.menuItems.size()); ++i) {
+      const std::string& item = m.menuItems[i];
+      const int length = static_cast<int>(item.size());
+      const int col = top.col + top.width / 2 - length / 2;
+      if (item.empty() || top.row + i > Screen::kRows || col < 1 || col + length - 1 > Screen::kCols)
+        return false;
+      if (s.windows.screen.RowText(top.row + i, col, col + length - 1) != item) return false;
+    }
+    return true;
   }
 
   void CheckLabelLine(const Screen& screen) {
@@ -143,7 +160,8 @@ class CheckingTerminal final : public Terminal {
   void CheckMenu(const ShellState& s) {
     const WindowKit& kit = s.windows;
     const std::vector<Window>& stack = kit.Stack();
-    if (stack.size() != 3 || !kBanner.Is(stack[0]) || !kMenuHelp.Is(stack[1]))
+    if (stack.size() != 3 || !kBanner.Is(stack[0]) || !kMenuHelp.Is(stack[1]) ||
+        !kMenu.Is(stack[2]) || stack[2].attr != kMenuAttr)
       throw Broken{"the main menu waits with " + std::to_string(stack.size()) +
                    " windows open instead of the banner, its help window and itself"};
     const Screen& screen = kit.screen;

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace vaprix {
+struct Program;
+}
 
 namespace vaprix::testing {
 
@@ -16,6 +21,9 @@ struct DriveOptions {
   // A wait for a key must come within this many presents and polls of the previous one;
   // more means the program loops without reading a key.
   int maxCallsPerKey = 100000;
+  // When set, called at every wait for a key once the checks have passed, with the program as
+  // it stands then (its screen is what the terminal shows).
+  std::function<void(const Program&)> onWait;
 };
 
 // How far the keys took the program, for checking that a generator really reaches the screens.
