@@ -48,7 +48,11 @@ struct SignalRestore {
   bool haveInput = false, haveOutput = false;
 };
 SignalRestore gRestore;
+// What takes the terminal again after a stop (Ctrl+Z): alternate screen, keypad, hidden cursor.
+std::array<char, 128> gResumeBytes{};
+size_t gResumeLength = 0;
 volatile sig_atomic_t gTerminalTaken = 0;
+volatile sig_atomic_t gResumed = 0;  // the screen must be painted anew
 TerminalAdapter* gLiveAdapter = nullptr;
 
 void RestoreFromSignal() {
@@ -71,6 +75,35 @@ void OnCrashSignal(int signo) {
   RestoreFromSignal();
   signal(signo, SIG_DFL);
   raise(signo);
+}
+
+// Ctrl+Z: give the terminal back as for an end, stop, and on SIGCONT take it again in the
+// modes the program had. The screen is repainted by the next read (gResumed), outside the
+// handler.
+void OnSuspendSignal(int) {
+  const int savedErrno = errno;
+  if (gTerminalTaken) {
+    termios program{};
+    const bool haveProgram = tcgetattr(STDIN_FILENO, &program) == 0;
+    RestoreFromSignal();
+    struct sigaction stop = {}, own = {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &own);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    raise(SIGTSTP);                          // stops here until SIGCONT
+    sigprocmask(SIG_BLOCK, &tstp, nullptr);  // blocked again until the handler returns
+    sigaction(SIGTSTP, &own, nullptr);
+    if (haveProgram) tcsetattr(STDIN_FILENO, TCSADRAIN, &program);
+    ssize_t ignored = write(STDOUT_FILENO, gResumeBytes.data(), gResumeLength);
+    (void)ignored;
+    gTerminalTaken = 1;
+    gResumed = 1;
+  }
+  errno = savedErrno;
 }
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -97,6 +130,77 @@ void AppendCapability(std::string& out, const char* name) {
   }
 }
 
+// The terminfo strings of drawing, without padding. SGR pieces that are plain ESC [ ... m are
+// merged into one sequence.
+struct TerminalStrings {
+  std::string reset, bold, blink, reverse, dim;
+  std::array<std::string, 16> fg, bg;
+  std::string showCursor, hideCursor, bell, clear;
+  bool ansiSgr = false;  // every piece above is ESC [ params m
+};
+
+std::string Capability(const char* name) {
+  std::string value;
+  AppendCapability(value, name);
+  return value;
+}
+
+template <typename... Numbers>
+std::string Parameterised(const char* name, Numbers... numbers) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  const char* result = tiparm(value, numbers...);
+  if (result == nullptr) return {};
+  std::string out;
+  for (std::string_view s = result; !s.empty();) {
+    if (s.starts_with("$<") && s.find('>') != std::string_view::npos) {
+      s.remove_prefix(s.find('>') + 1);
+      continue;
+    }
+    out.push_back(s.front());
+    s.remove_prefix(1);
+  }
+  return out;
+}
+
+// The parameters of ESC [ params m, or nullopt for anything else.
+std::optional<std::string_view> SgrParameters(std::string_view sequence) {
+  if (sequence.size() < 3 || !sequence.starts_with("\x1b[") || !sequence.ends_with('m')) {
+    return std::nullopt;
+  }
+  std::string_view params = sequence.substr(2, sequence.size() - 3);
+  if (params.find_first_not_of("0123456789;") != std::string_view::npos) return std::nullopt;
+  return params;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out.push_back(static_cast<char>(ch));
+  } else if (ch < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  }
+}
+
+// Writes all of the bytes; a full or interrupted terminal is waited for, a gone one dropped.
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+      poll(&fd, 1, 100);
+    } else if (!(n < 0 && errno == EINTR)) {
+      return;
+    }
+  }
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr &&
@@ -116,17 +220,35 @@ struct TerminalAdapter::State {
   ColorDepth depth = ColorDepth::kMonochrome;
   // Per code and per attribute byte, computed once.
   std::array<wchar_t, 256> glyphs{};
-  std::array<attr_t, 256> attrs{};
-  std::array<short, 256> pairs{};
   std::array<bool, 256> hidden{};
+  std::array<CellStyle, 256> styles{};
+  // Per attribute byte, the first attribute byte that looks the same on this terminal.
+  std::array<uint8_t, 256> lookalike{};
+  // Terminal strings of our own output, prepared at set-up.
+  TerminalStrings strings;
+  bool utf8 = false;
+  bool skipLastCell = false;  // writing the bottom-right cell would scroll the terminal
+  // What the terminal shows now: its pen and cursor, as left by our last output.
+  bool penKnown = false;
+  CellStyle pen;
+  int cursorRow = -1, cursorCol = -1;  // 0-based; -1 unknown
+  std::string out;
   // The screen the program last presented, and what the terminal shows of it.
   Screen last;
   bool haveLast = false;
-  std::array<Cell, Screen::kRows * Screen::kCols> drawn{};
+  // What each cell shows: the glyph and the look of its attribute (two cells that look alike
+  // need no output, whatever their codes).
+  struct Shown {
+    wchar_t glyph = 0;
+    uint8_t look = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  std::array<Shown, Screen::kRows * Screen::kCols> drawn{};
   bool drawnValid = false;
   bool tooSmall = false;
   int cursorShown = -1;
   uint32_t beeps = 0;
+  int interrupted = 0;  // reads in a row that a signal cut short
   // Keys read ahead while looking for an Esc prefix.
   std::deque<std::string> pending;
   struct sigaction oldActions[NSIG] = {};
@@ -158,6 +280,10 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) AppendCapability(restore, name);
   gRestore.length = std::min(restore.size(), gRestore.bytes.size());
   std::memcpy(gRestore.bytes.data(), restore.data(), gRestore.length);
+  std::string resume;
+  for (const char* name : {"smcup", "smkx", "civis"}) AppendCapability(resume, name);
+  gResumeLength = std::min(resume.size(), gResumeBytes.size());
+  std::memcpy(gResumeBytes.data(), resume.data(), gResumeLength);
 
   // Signals ignored by whoever started us (nohup) stay ignored.
   struct sigaction action = {};
@@ -167,6 +293,9 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
     sigaction(signo, nullptr, &s.oldActions[signo]);
     if (s.oldActions[signo].sa_handler != SIG_IGN) sigaction(signo, &action, nullptr);
   }
+  action.sa_handler = OnSuspendSignal;
+  sigaction(SIGTSTP, nullptr, &s.oldActions[SIGTSTP]);
+  if (s.oldActions[SIGTSTP].sa_handler != SIG_IGN) sigaction(SIGTSTP, &action, nullptr);
   action.sa_handler = OnCrashSignal;
   action.sa_flags = SA_RESETHAND;
   for (int signo : kCrashSignals) sigaction(signo, &action, &s.oldActions[signo]);
@@ -208,20 +337,45 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
       }
     }
   }
-  const bool utf8 = LocaleIsUtf8();
+  s.utf8 = LocaleIsUtf8();
   for (int code = 0; code < 256; ++code) {
-    s.glyphs[code] = utf8 ? static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(code)))
-                          : static_cast<wchar_t>(Cp437ToAscii(static_cast<uint8_t>(code)));
-    CellStyle style = StyleFor(static_cast<uint8_t>(code), s.depth);
-    attr_t a = A_NORMAL;
-    if (style.bold) a |= A_BOLD;
-    if (style.blink) a |= A_BLINK;
-    if (style.reverse) a |= A_REVERSE;
-    if (style.dim) a |= A_DIM;
-    s.attrs[code] = a;
-    s.pairs[code] =
-        s.depth == ColorDepth::kMonochrome ? 0 : static_cast<short>(PairNumber(style, s.depth));
-    s.hidden[code] = style.hidden;
+    s.glyphs[code] = s.utf8 ? static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(code)))
+                            : static_cast<wchar_t>(Cp437ToAscii(static_cast<uint8_t>(code)));
+    s.styles[code] = StyleFor(static_cast<uint8_t>(code), s.depth);
+    s.hidden[code] = s.styles[code].hidden;
+    s.lookalike[code] = static_cast<uint8_t>(code);
+    for (int other = 0; other < code; ++other) {
+      if (s.styles[other] == s.styles[code]) {
+        s.lookalike[code] = static_cast<uint8_t>(other);
+        break;
+      }
+    }
+  }
+  // The screen is drawn with these strings directly rather than through curses' refresh: it
+  // writes only the changed cells, keeps the colours set across updates, merges attribute and
+  // colour changes into one sequence and moves the cursor only when it is shown.
+  TerminalStrings& t = s.strings;
+  t.reset = Capability("sgr0");
+  t.bold = Capability("bold");
+  t.blink = Capability("blink");
+  t.reverse = Capability("rev");
+  t.dim = Capability("dim");
+  if (s.depth != ColorDepth::kMonochrome) {
+    for (int n = 0; n < 16 && n < COLORS; ++n) {
+      t.fg[n] = Parameterised("setaf", n);
+      t.bg[n] = Parameterised("setab", n);
+    }
+  }
+  t.showCursor = Capability("cnorm");
+  t.hideCursor = Capability("civis");
+  t.bell = Capability("bel");
+  t.ansiSgr = t.reset.ends_with("\x1b[m") || t.reset.ends_with("\x1b[0m");
+  for (const std::string* piece : {&t.bold, &t.blink, &t.reverse, &t.dim}) {
+    if (!piece->empty() && !SgrParameters(*piece)) t.ansiSgr = false;
+  }
+  for (int n = 0; n < 16; ++n) {
+    if (!t.fg[n].empty() && !SgrParameters(t.fg[n])) t.ansiSgr = false;
+    if (!t.bg[n].empty() && !SgrParameters(t.bg[n])) t.ansiSgr = false;
   }
   OnResize();
 }
@@ -235,6 +389,7 @@ void TerminalAdapter::Restore() {
   if (s.term == nullptr) return;
   gTerminalTaken = 0;
   gLiveAdapter = nullptr;
+  HandOver();
   endwin();
   delscreen(s.term);
   s.term = nullptr;
@@ -242,6 +397,68 @@ void TerminalAdapter::Restore() {
   if (gRestore.haveInput) tcsetattr(STDIN_FILENO, TCSADRAIN, &gRestore.inputModes);
   for (int signo : kEndSignals) sigaction(signo, &s.oldActions[signo], nullptr);
   for (int signo : kCrashSignals) sigaction(signo, &s.oldActions[signo], nullptr);
+  sigaction(SIGTSTP, &s.oldActions[SIGTSTP], nullptr);
+}
+
+void TerminalAdapter::HandOver() {
+  State& s = *state_;
+  WriteAll(s.strings.reset);
+  s.penKnown = false;
+  s.cursorRow = s.cursorCol = -1;
+}
+
+void TerminalAdapter::MoveTo(int row, int col) {
+  State& s = *state_;
+  if (s.cursorRow == row && s.cursorCol == col) return;
+  std::string cup = Parameterised("cup", row, col);
+  if (s.cursorRow == row) {
+    std::string hpa = Parameterised("hpa", col);
+    if (!hpa.empty() && hpa.size() < cup.size()) cup = hpa;
+  }
+  s.out += cup;
+  s.cursorRow = row;
+  s.cursorCol = col;
+}
+
+void TerminalAdapter::SetPen(const CellStyle& want) {
+  State& s = *state_;
+  const TerminalStrings& t = s.strings;
+  if (s.penKnown && s.pen.fg == want.fg && s.pen.bg == want.bg && s.pen.bold == want.bold &&
+      s.pen.blink == want.blink && s.pen.reverse == want.reverse && s.pen.dim == want.dim) {
+    return;
+  }
+  const CellStyle& pen = s.pen;
+  const bool reset = !s.penKnown || (pen.bold && !want.bold) || (pen.blink && !want.blink) ||
+                     (pen.reverse && !want.reverse) || (pen.dim && !want.dim);
+  std::array<const std::string*, 7> pieces{};
+  size_t count = 0;
+  if (want.bold && (reset || !pen.bold)) pieces[count++] = &t.bold;
+  if (want.blink && (reset || !pen.blink)) pieces[count++] = &t.blink;
+  if (want.reverse && (reset || !pen.reverse)) pieces[count++] = &t.reverse;
+  if (want.dim && (reset || !pen.dim)) pieces[count++] = &t.dim;
+  if (want.fg >= 0 && (reset || pen.fg != want.fg)) pieces[count++] = &t.fg[want.fg & 15];
+  if (want.bg >= 0 && (reset || pen.bg != want.bg)) pieces[count++] = &t.bg[want.bg & 15];
+  if (!t.ansiSgr || !s.penKnown) {
+    // Unknown pen: the terminal's full reset first (it may also reset the character set).
+    if (reset) s.out += t.reset;
+    for (size_t i = 0; i < count; ++i) s.out += *pieces[i];
+  } else {
+    s.out += "\x1b[";
+    bool first = true;
+    if (reset) {
+      s.out += '0';
+      first = false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (pieces[i]->empty()) continue;
+      if (!first) s.out += ';';
+      s.out += *SgrParameters(*pieces[i]);
+      first = false;
+    }
+    s.out += 'm';
+  }
+  s.pen = want;
+  s.penKnown = true;
 }
 
 int TerminalAdapter::VideoMode() const {
@@ -259,56 +476,73 @@ void TerminalAdapter::Present(const Screen& screen) {
 void TerminalAdapter::Draw() {
   State& s = *state_;
   const Screen& screen = s.last;
+  s.out.clear();
+  if (!screen.cursorVisible && s.cursorShown != 0) {
+    s.out += s.strings.hideCursor;  // before drawing, so that it does not run along
+    s.cursorShown = 0;
+  }
   for (int row = 0; row < Screen::kRows; ++row) {
     for (int col = 0; col < Screen::kCols; ++col) {
       const size_t index = static_cast<size_t>(row * Screen::kCols + col);
       const Cell cell = screen.cells[index];
-      if (s.drawnValid && s.drawn[index] == cell) continue;
-      const wchar_t text[2] = {s.hidden[cell.attr] ? L' ' : s.glyphs[cell.ch], L'\0'};
-      cchar_t shown;
-      setcchar(&shown, text, s.attrs[cell.attr], s.pairs[cell.attr], nullptr);
-      // The bottom-right cell of an exactly 80 x 25 terminal reports an error for the cursor
-      // that cannot move on; the cell itself is stored.
-      mvadd_wch(row, col, &shown);
-      s.drawn[index] = cell;
+      const wchar_t glyph = s.hidden[cell.attr] ? L' ' : s.glyphs[cell.ch];
+      const State::Shown shown{glyph, s.lookalike[cell.attr]};
+      if (s.drawnValid && s.drawn[index] == shown) continue;
+      s.drawn[index] = shown;
+      if (s.skipLastCell && row == Screen::kRows - 1 && col == Screen::kCols - 1) continue;
+      MoveTo(row, col);
+      SetPen(s.styles[cell.attr]);
+      if (s.utf8) {
+        AppendUtf8(s.out, static_cast<char32_t>(glyph));
+      } else {
+        s.out.push_back(static_cast<char>(glyph));
+      }
+      // After the last column the terminal's cursor waits to wrap: its place is unknown.
+      s.cursorCol = col + 1 < COLS ? col + 1 : -1;
+      if (s.cursorCol < 0) s.cursorRow = -1;
     }
   }
   s.drawnValid = true;
 
   if (screen.beeps < s.beeps) s.beeps = screen.beeps;  // the program restarted
   for (uint32_t n = 0; s.beeps < screen.beeps; ++s.beeps, ++n) {
-    if (n < kMaxBeepsPerPresent) beep();
+    if (n < kMaxBeepsPerPresent) s.out += s.strings.bell;
   }
 
-  const int cursor = screen.cursorVisible ? 1 : 0;
-  if (cursor != s.cursorShown) {
-    curs_set(cursor);
-    s.cursorShown = cursor;
+  if (screen.cursorVisible) {
+    MoveTo(std::clamp(screen.cursorRow, 1, Screen::kRows) - 1,
+           std::clamp(screen.cursorCol, 1, Screen::kCols) - 1);
+    if (s.cursorShown != 1) {
+      s.out += s.strings.showCursor;
+      s.cursorShown = 1;
+    }
   }
-  move(std::clamp(screen.cursorRow, 1, Screen::kRows) - 1,
-       std::clamp(screen.cursorCol, 1, Screen::kCols) - 1);
-  refresh();
+  WriteAll(s.out);
 }
 
 void TerminalAdapter::OnResize() {
   State& s = *state_;
   s.tooSmall = LINES < Screen::kRows || COLS < Screen::kCols;
+  s.skipLastCell = LINES == Screen::kRows && COLS == Screen::kCols && tigetflag("am") > 0 &&
+                   tigetflag("xenl") <= 0;
   s.drawnValid = false;
+  // Curses clears the screen; it takes the terminal with the attributes reset.
+  HandOver();
   clear();
+  refresh();
+  s.penKnown = false;
+  s.cursorRow = s.cursorCol = -1;
   if (!s.tooSmall) {
-    if (s.haveLast) {
-      Draw();
-    } else {
-      refresh();
-    }
+    if (s.haveLast) Draw();
     return;
   }
   const std::string message = "Terminal too small: " + std::to_string(COLS) + " x " +
                               std::to_string(LINES) + ", VAPRIX needs at least 80 x 25";
   mvaddnstr(0, 0, message.c_str(), COLS);
-  curs_set(0);
-  s.cursorShown = 0;
   refresh();
+  HandOver();
+  if (s.cursorShown != 0) WriteAll(s.strings.hideCursor);
+  s.cursorShown = 0;
 }
 
 std::optional<std::string> TerminalAdapter::Decode(int kind, unsigned ch) {
@@ -325,8 +559,14 @@ std::optional<std::string> TerminalAdapter::Decode(int kind, unsigned ch) {
 bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
   State& s = *state_;
   if (s.term == nullptr) throw TerminalClosed{kTerminalGoneStatus};
-  int interrupted = 0;
   for (;;) {
+    if (gResumed) {
+      // Back from a stop: the terminal shows whatever the shell left; paint it all.
+      gResumed = 0;
+      s.interrupted = 0;
+      s.cursorShown = 0;
+      OnResize();
+    }
     if (!s.pending.empty()) {
       key = std::move(s.pending.front());
       s.pending.pop_front();
@@ -347,10 +587,10 @@ bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
     if (kind == ERR) {
       if (InputGone()) throw TerminalClosed{kTerminalGoneStatus};
       if (!wait) return false;
-      if (errno == EINTR && ++interrupted < kMaxInterruptedReads) continue;
+      if (errno == EINTR && ++s.interrupted < kMaxInterruptedReads) continue;
       throw TerminalClosed{kTerminalGoneStatus};
     }
-    interrupted = 0;
+    s.interrupted = 0;
     std::optional<std::string> text = Decode(kind, ch);
     if (!text) continue;
     if (*text == KeyEsc) {

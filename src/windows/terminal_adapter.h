@@ -12,6 +12,8 @@
 
 namespace vaprix {
 
+struct CellStyle;
+
 // The terminal cannot be driven (unknown terminal type, no cursor addressing).
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -41,6 +43,11 @@ class TerminalAdapter final : public Terminal {
  private:
   struct State;
   void Draw();
+  // Our own output goes straight to the terminal; before curses writes, the attributes are
+  // reset and what we know of the terminal's pen and cursor is forgotten.
+  void HandOver();
+  void MoveTo(int row, int col);  // 0-based
+  void SetPen(const CellStyle& style);
   void OnResize();
   std::optional<std::string> Decode(int kind, unsigned ch);
   std::unique_ptr<State> state_;
