@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kEscDelayMs = 25;  // Esc is the program's main key: answer it at once
 constexpr int kMaxBeepsPerPresent = 4;
-constexpr int kMaxInterruptedReads = 100;  // a read that keeps failing means the input is gone
+constexpr int kMaxInterruptedReads = 100;  // input that keeps failing means the input is gone
 
 // What a signal handler needs to give the terminal back. Only async-signal-safe calls touch
 // these: the restore sequence is prepared at set-up and written with write(2).
@@ -294,6 +294,7 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
     if (s.oldActions[signo].sa_handler != SIG_IGN) sigaction(signo, &action, nullptr);
   }
   action.sa_handler = OnSuspendSignal;
+  action.sa_flags = SA_RESTART;
   sigaction(SIGTSTP, nullptr, &s.oldActions[SIGTSTP]);
   if (s.oldActions[SIGTSTP].sa_handler != SIG_IGN) sigaction(SIGTSTP, &action, nullptr);
   action.sa_handler = OnCrashSignal;
@@ -581,14 +582,23 @@ bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
       OnResize();
     }
     wint_t ch = 0;
-    timeout(wait ? -1 : 0);
-    errno = 0;
+    timeout(0);  // what curses holds or the terminal has sent; the wait is the poll below
     const int kind = get_wch(&ch);
     if (kind == ERR) {
       if (InputGone()) throw TerminalClosed{kTerminalGoneStatus};
       if (!wait) return false;
-      if (errno == EINTR && ++s.interrupted < kMaxInterruptedReads) continue;
-      throw TerminalClosed{kTerminalGoneStatus};
+      // Waiting in poll rather than in curses' read: a signal always ends poll, so a resume
+      // or a resize is painted at once, and an interrupted read never reaches curses (which
+      // would keep it as an error key).
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      const int ready = poll(&fd, 1, -1);
+      if (ready < 0 && errno != EINTR) throw TerminalClosed{kTerminalGoneStatus};
+      if (ready > 0 && (fd.revents & POLLIN) == 0) throw TerminalClosed{kTerminalGoneStatus};
+      // Input that curses keeps refusing means the terminal is gone.
+      if (ready > 0 && ++s.interrupted >= kMaxInterruptedReads) {
+        throw TerminalClosed{kTerminalGoneStatus};
+      }
+      continue;
     }
     s.interrupted = 0;
     std::optional<std::string> text = Decode(kind, ch);

@@ -44,6 +44,46 @@ int MsLeft(Clock::time_point deadline) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
+// In the session leader: forks the program's process into a foreground group of its own, tells
+// the test its pid, waits for it the way a shell waits for a job (stops included) and ends
+// with its status. Returns in the program's process.
+void RunAsJob(int jobPipe[2]) {
+  int go[2];
+  if (pipe(go) != 0) _exit(127);
+  const pid_t job = fork();
+  if (job < 0) _exit(127);
+  if (job == 0) {
+    close(jobPipe[0]);
+    close(jobPipe[1]);
+    close(go[1]);
+    setpgid(0, 0);
+    char byte;
+    if (read(go[0], &byte, 1) != 1) _exit(127);  // in the foreground now
+    close(go[0]);
+    return;
+  }
+  setpgid(job, job);
+  signal(SIGTTOU, SIG_IGN);
+  tcsetpgrp(STDIN_FILENO, job);
+  ssize_t ignored = write(jobPipe[1], &job, sizeof job);
+  ignored = write(go[1], "g", 1);
+  (void)ignored;
+  close(jobPipe[1]);
+  close(go[1]);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) != job) {
+      if (errno == EINTR) continue;
+      _exit(127);
+    }
+    if (WIFSTOPPED(status)) continue;  // Stopped; the test resumes it with SIGCONT
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+    _exit(128 + WTERMSIG(status));
+  }
+}
+
 }  // namespace
 
 PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.cols) {
@@ -65,11 +105,14 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  int jobPipe[2] = {-1, -1};
+  if (launch.asJob && pipe(jobPipe) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     close(master_);
     login_tty(slave);
+    if (launch.asJob) RunAsJob(jobPipe);
     int devNull = open("/dev/null", O_RDWR);
     if (launch.stdinFromDevNull) dup2(devNull, STDIN_FILENO);
     if (launch.stdoutToDevNull) dup2(devNull, STDOUT_FILENO);
@@ -80,6 +123,11 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
     _exit(127);
   }
   close(slave);
+  if (launch.asJob) {
+    close(jobPipe[1]);
+    if (read(jobPipe[0], &jobPid_, sizeof jobPid_) != sizeof jobPid_) jobPid_ = -1;
+    close(jobPipe[0]);
+  }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
   vt_ = vterm_new(rows_, cols_);
@@ -102,6 +150,7 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
 
 PtySession::~PtySession() {
   if (!ended_ && pid_ > 0) {
+    if (jobPid_ > 0) kill(jobPid_, SIGKILL);
     kill(pid_, SIGKILL);
     Reap(true);
   }
@@ -232,7 +281,7 @@ void PtySession::CloseTerminal() {
 }
 
 void PtySession::Signal(int signo) {
-  kill(pid_, signo);
+  kill(Pid(), signo);
 }
 
 termios PtySession::Modes() const {

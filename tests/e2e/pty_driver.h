@@ -25,6 +25,10 @@ struct Launch {
   bool stdinFromDevNull = false;
   bool stdoutToDevNull = false;
   bool ignoreHangUp = false;  // as under nohup
+  // Run as a job of a shell: a session leader waits for the program, which has a process
+  // group of its own in the foreground, so that Ctrl+Z stops it (an orphaned group would not
+  // stop). Pid() and Signal() are the program's; the leader ends with the program's status.
+  bool asJob = false;
 };
 
 // One cell as the terminal shows it. Colours are palette indices, -1 for the terminal's default.
@@ -44,7 +48,7 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  pid_t Pid() const { return pid_; }
+  pid_t Pid() const { return jobPid_ > 0 ? jobPid_ : pid_; }
 
   // Input, as a terminal sends it.
   void Send(std::string_view bytes);
@@ -101,6 +105,7 @@ class PtySession {
 
   int master_ = -1;
   pid_t pid_ = -1;
+  pid_t jobPid_ = -1;
   bool ended_ = false;
   int status_ = 0;
   int rows_, cols_;
