@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kEscDelayMs = 25;  // Esc is the program's main key: answer it at once
 constexpr int kMaxBeepsPerPresent = 4;
+constexpr int kShortestErase = 12;  // blanks worth an erase and the cursor move after it
 constexpr int kMaxInterruptedReads = 100;  // input that keeps failing means the input is gone
 
 // What a signal handler needs to give the terminal back. Only async-signal-safe calls touch
@@ -136,6 +137,7 @@ struct TerminalStrings {
   std::string reset, bold, blink, reverse, dim;
   std::array<std::string, 16> fg, bg;
   std::string showCursor, hideCursor, bell, clear;
+  bool eraseBlanks = false;  // ECH exists and erases with the background colour (bce)
   bool ansiSgr = false;  // every piece above is ESC [ params m
 };
 
@@ -370,6 +372,7 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
   t.showCursor = Capability("cnorm");
   t.hideCursor = Capability("civis");
   t.bell = Capability("bel");
+  t.eraseBlanks = !Parameterised("ech", 1).empty() && tigetflag("bce") > 0;
   t.ansiSgr = t.reset.ends_with("\x1b[m") || t.reset.ends_with("\x1b[0m");
   for (const std::string* piece : {&t.bold, &t.blink, &t.reverse, &t.dim}) {
     if (!piece->empty() && !SgrParameters(*piece)) t.ansiSgr = false;
@@ -493,6 +496,28 @@ void TerminalAdapter::Draw() {
       if (s.skipLastCell && row == Screen::kRows - 1 && col == Screen::kCols - 1) continue;
       MoveTo(row, col);
       SetPen(s.styles[cell.attr]);
+      if (glyph == L' ' && s.strings.eraseBlanks) {
+        // A long run of changed blanks in plain colours is erased with the background colour.
+        const CellStyle& style = s.styles[cell.attr];
+        int end = col + 1;
+        if (!style.bold && !style.blink && !style.reverse && !style.dim) {
+          for (; end < Screen::kCols; ++end) {
+            const size_t next = static_cast<size_t>(row * Screen::kCols + end);
+            const Cell other = screen.cells[next];
+            const State::Shown look{s.hidden[other.attr] ? L' ' : s.glyphs[other.ch],
+                                    s.lookalike[other.attr]};
+            if (!(look == shown) || (s.drawnValid && s.drawn[next] == look)) break;
+          }
+        }
+        if (end - col >= kShortestErase) {
+          s.out += Parameterised("ech", end - col);
+          for (int c = col + 1; c < end; ++c) {
+            s.drawn[static_cast<size_t>(row * Screen::kCols + c)] = shown;
+          }
+          col = end - 1;
+          continue;  // the cursor stays where the run began
+        }
+      }
       if (s.utf8) {
         AppendUtf8(s.out, static_cast<char32_t>(glyph));
       } else {
