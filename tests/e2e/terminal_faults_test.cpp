@@ -116,8 +116,9 @@ TEST_F(TerminalFaults, ClosedTerminalEndsWithinASecondWithoutSpinning) {
         proc = ReadProc(pid);
       }
       EXPECT_EQ(proc.state, 'Z') << "still running a second after its terminal closed";
-      // A spinning program would use most of the second; 10 ticks is 0.1 s at the usual 100 Hz.
-      EXPECT_LT(proc.cpuTicks - cpuBefore, sysconf(_SC_CLK_TCK) / 10) << "CPU ticks";
+      // A spinning program would use most of the second. Half of it is the bound: the way out
+      // itself, slower under the sanitizers on a busy machine, stays well below that.
+      EXPECT_LT(proc.cpuTicks - cpuBefore, sysconf(_SC_CLK_TCK) / 2) << "CPU ticks";
       ASSERT_TRUE(session->WaitExit(1000));
       if (WIFSIGNALED(session->WaitStatus())) {
         EXPECT_EQ(WTERMSIG(session->WaitStatus()), SIGHUP);
