@@ -254,6 +254,11 @@ struct TerminalAdapter::State {
   // Keys read ahead while looking for an Esc prefix.
   std::deque<std::string> pending;
   struct sigaction oldActions[NSIG] = {};
+  // Resizes and Ctrl+Z are held back except while the program waits for a key, so that one
+  // arriving just before the wait still ends it (a signal between the last check and the wait
+  // would otherwise leave the screen unpainted until the next key).
+  sigset_t oldMask{};
+  sigset_t waitMask{};
 };
 
 TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
@@ -302,6 +307,14 @@ TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
   action.sa_handler = OnCrashSignal;
   action.sa_flags = SA_RESETHAND;
   for (int signo : kCrashSignals) sigaction(signo, &action, &s.oldActions[signo]);
+  sigset_t deferred;
+  sigemptyset(&deferred);
+  sigaddset(&deferred, SIGWINCH);
+  sigaddset(&deferred, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &deferred, &s.oldMask);
+  s.waitMask = s.oldMask;
+  sigdelset(&s.waitMask, SIGWINCH);
+  sigdelset(&s.waitMask, SIGTSTP);
   gLiveAdapter = this;
   gTerminalTaken = 1;
   static bool atExitRegistered = false;
@@ -402,6 +415,7 @@ void TerminalAdapter::Restore() {
   for (int signo : kEndSignals) sigaction(signo, &s.oldActions[signo], nullptr);
   for (int signo : kCrashSignals) sigaction(signo, &s.oldActions[signo], nullptr);
   sigaction(SIGTSTP, &s.oldActions[SIGTSTP], nullptr);
+  sigprocmask(SIG_SETMASK, &s.oldMask, nullptr);
 }
 
 void TerminalAdapter::HandOver() {
@@ -612,11 +626,11 @@ bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
     if (kind == ERR) {
       if (InputGone()) throw TerminalClosed{kTerminalGoneStatus};
       if (!wait) return false;
-      // Waiting in poll rather than in curses' read: a signal always ends poll, so a resume
-      // or a resize is painted at once, and an interrupted read never reaches curses (which
-      // would keep it as an error key).
+      // Waiting in ppoll rather than in curses' read: the held-back resize and Ctrl+Z are let
+      // in only here and always end the wait, so a resume or a resize is painted at once, and
+      // an interrupted read never reaches curses (which would keep it as an error key).
       pollfd fd{STDIN_FILENO, POLLIN, 0};
-      const int ready = poll(&fd, 1, -1);
+      const int ready = ppoll(&fd, 1, nullptr, &s.waitMask);
       if (ready < 0 && errno != EINTR) throw TerminalClosed{kTerminalGoneStatus};
       if (ready > 0 && (fd.revents & POLLIN) == 0) throw TerminalClosed{kTerminalGoneStatus};
       // Input that curses keeps refusing means the terminal is gone.
