@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kEscDelayMs = 25;  // Esc is the program's main key: answer it at once
 constexpr int kMaxBeepsPerPresent = 4;
-constexpr int kShortestErase = 12;  // blanks worth an erase and the cursor move after it
+constexpr int kShortestErase = 12;         // blanks worth an erase and the cursor move after it
 constexpr int kMaxInterruptedReads = 100;  // input that keeps failing means the input is gone
 
 // What a signal handler needs to give the terminal back. Only async-signal-safe calls touch
@@ -138,7 +138,7 @@ struct TerminalStrings {
   std::array<std::string, 16> fg, bg;
   std::string showCursor, hideCursor, bell, clear;
   bool eraseBlanks = false;  // ECH exists and erases with the background colour (bce)
-  bool ansiSgr = false;  // every piece above is ESC [ params m
+  bool ansiSgr = false;      // every piece above is ESC [ params m
 };
 
 std::string Capability(const char* name) {

@@ -23,7 +23,9 @@ struct ExtremeCase {
   std::vector<int> errorCodes;    // the error windows shown before the results, in order
 };
 
-void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExtremeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<std::string> Script(std::initializer_list<std::string> keys) {
   std::deque<std::string> typed = Keys(keys);
@@ -51,10 +53,8 @@ const std::vector<ExtremeCase>& Cases() {
       {"SteamSaturatedAtPoint01psia", Script({"s", ".01", KeyEsc}), true, {}},
       {"SteamAt9999F", Script({"s", KeyEnter, "9999.99", KeyEsc}), false, {}},
       {"SteamAtPoint01F", Script({"s", KeyEnter, ".01", KeyEsc}), true, {}},
-      {"SteamAt9999psiaAnd9999F", Script({"s", "9999.99", KeyEnter, "9999.99", KeyEsc}),
-       true, {}},
-      {"SteamAtPoint01psiaAndPoint01F", Script({"s", ".01", KeyEnter, ".01", KeyEsc}),
-       true, {}},
+      {"SteamAt9999psiaAnd9999F", Script({"s", "9999.99", KeyEnter, "9999.99", KeyEsc}), true, {}},
+      {"SteamAtPoint01psiaAndPoint01F", Script({"s", ".01", KeyEnter, ".01", KeyEsc}), true, {}},
       {"TurbineInletAt9999psia", Turbine("9999.99", "", "", ""), true, {}},
       {"TurbineInletAtPoint01psia", Turbine(".01", "", "", ""), true, {}},
       {"TurbineInletAt9999F", Turbine("", "9999.99", "", ""), true, {}},
@@ -108,7 +108,8 @@ TEST_P(ExtremeInputs, EndInAResultsWindowWithFiniteValues) {
   if (c.warning)
     EXPECT_NE(warningRow.find("Warning: "), std::string::npos) << warningRow;
   else
-    EXPECT_EQ(warningRow.find_first_not_of(std::string{' ', '\0'}), std::string::npos) << warningRow;
+    EXPECT_EQ(warningRow.find_first_not_of(std::string{' ', '\0'}), std::string::npos)
+        << warningRow;
   EXPECT_GT(run.counts.menuWaits, 0u) << "the menu did not come back after the results";
 }
 

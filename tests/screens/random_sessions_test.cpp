@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/program_driver.h"
@@ -71,9 +71,9 @@ const std::vector<KeyFamily>& Families() {
       {20, Scans({scan::kHome, scan::kEnd, scan::kPgUp, scan::kPgDn, scan::kIns, scan::kDel})},
       {60, {"s", "S", "t", "T"}},  // the menu's first letters of the calculations
       {10, {"-", "+", "e", "E", " "}},
-      {30, Range(32, 126)},    // every printable character, "x", "X", "q" and "Q" included
-      {10, Range(128, 255)},   // the rest of the PC character set
-      {10, ControlKeys()},     // Ctrl+letters, Tab and the like
+      {30, Range(32, 126)},             // every printable character, "x", "X", "q" and "Q" included
+      {10, Range(128, 255)},            // the rest of the PC character set
+      {10, ControlKeys()},              // Ctrl+letters, Tab and the like
       {10, {KeyTab, ExtendedKey(15)}},  // Tab and Shift+Tab
       {12, Scans({scan::kF1})},
       {10, Scans({scan::kF4})},

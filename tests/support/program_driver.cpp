@@ -52,10 +52,14 @@ std::string Readable(const Screen& screen, int row) {
   for (int col = 1; col <= Screen::kCols; ++col) {
     uint8_t ch = screen.At(row, col).ch;
     if (ch == 0) ch = ' ';
-    if (ch == 179 || ch == 186) ch = '|';
-    else if (ch == 196 || ch == 205) ch = '-';
-    else if (ch >= 176 && ch <= 223) ch = '+';
-    else if (ch < 32 || ch >= 127) ch = '?';
+    if (ch == 179 || ch == 186)
+      ch = '|';
+    else if (ch == 196 || ch == 205)
+      ch = '-';
+    else if (ch >= 176 && ch <= 223)
+      ch = '+';
+    else if (ch < 32 || ch >= 127)
+      ch = '?';
     text.push_back(static_cast<char>(ch));
   }
   return text;
@@ -137,7 +141,8 @@ class CheckingTerminal final : public Terminal {
       const std::string& item = m.menuItems[i];
       const int length = static_cast<int>(item.size());
       const int col = top.col + top.width / 2 - length / 2;
-      if (item.empty() || top.row + i > Screen::kRows || col < 1 || col + length - 1 > Screen::kCols)
+      if (item.empty() || top.row + i > Screen::kRows || col < 1 ||
+          col + length - 1 > Screen::kCols)
         return false;
       if (s.windows.screen.RowText(top.row + i, col, col + length - 1) != item) return false;
     }
@@ -149,7 +154,8 @@ class CheckingTerminal final : public Terminal {
       throw Broken{"row 25 is not the label line"};
     if (!labelLine_) {
       labelLine_.emplace();
-      for (int col = 1; col <= Screen::kCols; ++col) (*labelLine_)[col - 1] = screen.At(kLabelRow, col);
+      for (int col = 1; col <= Screen::kCols; ++col)
+        (*labelLine_)[col - 1] = screen.At(kLabelRow, col);
       return;
     }
     for (int col = 1; col <= Screen::kCols; ++col)
@@ -244,8 +250,8 @@ DriveResult DriveProgram(const std::vector<std::string>& keys, const DriveOption
   } catch (const Broken& broken) {
     fail(broken.what);
   } catch (const FatalRunTimeError& error) {
-    fail("run-time error " + std::to_string(error.code) + " at " +
-         std::to_string(error.location) + " escaped the error trap");
+    fail("run-time error " + std::to_string(error.code) + " at " + std::to_string(error.location) +
+         " escaped the error trap");
   } catch (const RunTimeError& error) {
     fail("run-time error " + std::to_string(error.code) + " escaped every step");
   } catch (const RestartRequested&) {
@@ -320,12 +326,18 @@ std::string ScriptText(const std::vector<std::string>& keys) {
         continue;
       }
       flush();
-      if (key == KeyEnter) items.push_back("KeyEnter");
-      else if (key == KeyEsc) items.push_back("KeyEsc");
-      else if (key == KeyBackspace) items.push_back("KeyBackspace");
-      else if (key == KeyTab) items.push_back("KeyTab");
-      else if (key[0] == '"') items.push_back("std::string(1, '\"')");
-      else if (key[0] == '\\') items.push_back("std::string(1, '\\\\')");
+      if (key == KeyEnter)
+        items.push_back("KeyEnter");
+      else if (key == KeyEsc)
+        items.push_back("KeyEsc");
+      else if (key == KeyBackspace)
+        items.push_back("KeyBackspace");
+      else if (key == KeyTab)
+        items.push_back("KeyTab");
+      else if (key[0] == '"')
+        items.push_back("std::string(1, '\"')");
+      else if (key[0] == '\\')
+        items.push_back("std::string(1, '\\\\')");
       else {
         char hex[32];
         std::snprintf(hex, sizeof hex, "std::string(1, '\\x%02x')", code);
@@ -340,7 +352,8 @@ std::string ScriptText(const std::vector<std::string>& keys) {
     }
     const auto code = static_cast<unsigned char>(key[1]);
     std::string name;
-    if (code >= scan::kF1 && code <= scan::kF10) name = "F(" + std::to_string(code - scan::kF1 + 1) + ")";
+    if (code >= scan::kF1 && code <= scan::kF10)
+      name = "F(" + std::to_string(code - scan::kF1 + 1) + ")";
     for (const auto& [scanCode, text] : kNamedScans)
       if (static_cast<unsigned char>(scanCode) == code) name = text;
     if (name.empty()) name = "Ext(static_cast<char>(" + std::to_string(code) + "))";
