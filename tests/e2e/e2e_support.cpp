@@ -33,6 +33,36 @@ Launch VaprixLaunch(std::initializer_list<std::string> envChanges) {
   return launch;
 }
 
+bool Shows(const PtySession& session, int row, const std::string& text) {
+  return session.Row(row).find(text) != std::string::npos;
+}
+
+::testing::AssertionResult AwaitRow(PtySession& session, int row, const std::string& text,
+                                    int timeoutMs) {
+  if (session.WaitUntil([&] { return Shows(session, row, text); }, timeoutMs) &&
+      session.WaitQuiet(50))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text << "\"\n"
+                                       << session.Dump();
+}
+
+void TypeText(PtySession& session, const std::string& text) {
+  for (char ch : text) session.Type(static_cast<char32_t>(ch));
+}
+
+std::string Cells(const PtySession& session) {
+  std::string text;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      CellView c = session.Cell(row, col);
+      text += c.text + char('A' + c.fg + 1) + char('A' + c.bg + 1) + (c.bold ? "b" : "") +
+              (c.blink ? "k" : "") + (c.reverse ? "r" : "");
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 ::testing::AssertionResult TerminalRestored(const PtySession& session) {
   const std::string& out = session.Output();
   if (session.AltScreen()) return ::testing::AssertionFailure() << "still on the alternate screen";

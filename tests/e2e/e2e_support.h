@@ -21,6 +21,20 @@ Launch VaprixLaunch(std::initializer_list<std::string> envChanges = {});
 // as before the start.
 ::testing::AssertionResult TerminalRestored(const PtySession& session);
 
+// Whether the row shows the text somewhere.
+bool Shows(const PtySession& session, int row, const std::string& text);
+
+// Waits until the row shows the text and output has stopped; a failure carries the screen.
+::testing::AssertionResult AwaitRow(PtySession& session, int row, const std::string& text,
+                                    int timeoutMs = 3000);
+
+// Types the characters one by one, as a user does.
+void TypeText(PtySession& session, const std::string& text);
+
+// Every cell of the top-left 25 x 80 with its colours and attributes, to compare screens before
+// and after.
+std::string Cells(const PtySession& session);
+
 // Sends Esc until the program ends (the first may only dismiss a title screen); true when it
 // ended within the timeout.
 bool EscUntilExit(PtySession& session, int timeoutMs = 5000);

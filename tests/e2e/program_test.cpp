@@ -21,20 +21,6 @@ bool Painted(const PtySession& s) {
   return cell.fg == kLightGrey && cell.bg == kBlue;
 }
 
-// Every cell of the top-left 25 x 80 with its colours, to compare screens before and after.
-std::string Cells(const PtySession& s) {
-  std::string text;
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= 80; ++col) {
-      CellView c = s.Cell(row, col);
-      text += c.text + char('A' + c.fg + 1) + char('A' + c.bg + 1) + (c.bold ? "b" : "") +
-              (c.blink ? "k" : "");
-    }
-    text += '\n';
-  }
-  return text;
-}
-
 class Program : public testing::Test {
  protected:
   void Start(std::initializer_list<std::string> env = {}) {

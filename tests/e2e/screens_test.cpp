@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kRed = 1, kCyan = 6;
 
-bool Shows(const PtySession& s, int row, const std::string& text) {
-  return s.Row(row).find(text) != std::string::npos;
-}
-
 class Screens : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,14 +26,9 @@ class Screens : public testing::Test {
     }
   }
   ::testing::AssertionResult Await(int row, const std::string& text) {
-    if (session->WaitUntil([&] { return Shows(*session, row, text); }) && session->WaitQuiet(30))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text << "\"\n"
-                                         << session->Dump();
+    return AwaitRow(*session, row, text);
   }
-  void Type(const std::string& text) {
-    for (char ch : text) session->Type(static_cast<char32_t>(ch));
-  }
+  void Type(const std::string& text) { TypeText(*session, text); }
   void ToMenu() {
     session->Key(VTERM_KEY_ENTER);
     ASSERT_TRUE(Await(5, "[ MAIN MENU ]"));

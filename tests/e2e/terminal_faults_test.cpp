@@ -18,24 +18,10 @@
 namespace vaprix::e2e {
 namespace {
 
-bool Shows(const PtySession& s, int row, const std::string& text) {
-  return s.Row(row).find(text) != std::string::npos;
-}
-
-// Every cell of the 25 x 80 screen with its colours and attributes, and the cursor.
-std::string Cells(const PtySession& s) {
-  std::string text;
-  for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= 80; ++col) {
-      CellView c = s.Cell(row, col);
-      text += c.text + char('A' + c.fg + 1) + char('A' + c.bg + 1) + (c.bold ? "b" : "") +
-              (c.blink ? "k" : "") + (c.reverse ? "r" : "");
-    }
-    text += '\n';
-  }
-  text += "cursor " + std::to_string(s.CursorRow()) + "," + std::to_string(s.CursorCol()) +
-          (s.CursorVisible() ? " shown" : " hidden");
-  return text;
+// The screen's cells and the cursor.
+std::string CellsAndCursor(const PtySession& s) {
+  return Cells(s) + "cursor " + std::to_string(s.CursorRow()) + "," +
+         std::to_string(s.CursorCol()) + (s.CursorVisible() ? " shown" : " hidden");
 }
 
 // The process state letter (R, S, T, Z ...) and its CPU time in clock ticks, from /proc.
@@ -69,15 +55,9 @@ class TerminalFaults : public testing::Test {
     ASSERT_TRUE(Await(24, "Hit Any Key to Continue"));
   }
   ::testing::AssertionResult Await(int row, const std::string& text, int timeoutMs = 3000) {
-    if (session->WaitUntil([&] { return Shows(*session, row, text); }, timeoutMs) &&
-        session->WaitQuiet(50))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << " never showed \"" << text << "\"\n"
-                                         << session->Dump();
+    return AwaitRow(*session, row, text, timeoutMs);
   }
-  void Type(const std::string& text) {
-    for (char ch : text) session->Type(static_cast<char32_t>(ch));
-  }
+  void Type(const std::string& text) { TypeText(*session, text); }
   // The Steam Properties screen with 600 typed into its first field: colours, frames, a help
   // window and the cursor shown in the field.
   void ToSteamField() {
@@ -138,7 +118,7 @@ TEST_F(TerminalFaults, CtrlZGivesTheTerminalBackAndResumingRedrawsExactly) {
   ToSteamField();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE("suspension " + std::to_string(round + 1));
-    const std::string before = Cells(*session);
+    const std::string before = CellsAndCursor(*session);
     session->Send("\x1a");  // Ctrl+Z typed: the terminal signals the foreground group
     ASSERT_TRUE(session->WaitUntil([&] { return ReadProc(session->Pid()).state == 'T'; }, 1000))
         << "not stopped\n"
@@ -149,12 +129,12 @@ TEST_F(TerminalFaults, CtrlZGivesTheTerminalBackAndResumingRedrawsExactly) {
 
     const size_t outputBefore = session->Output().size();
     session->Signal(SIGCONT);
-    ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; }, 2000))
+    ASSERT_TRUE(session->WaitUntil([&] { return CellsAndCursor(*session) == before; }, 2000))
         << "before:\n"
         << before << "\nafter:\n"
-        << Cells(*session);
+        << CellsAndCursor(*session);
     ASSERT_TRUE(session->WaitQuiet(50));
-    EXPECT_EQ(Cells(*session), before);
+    EXPECT_EQ(CellsAndCursor(*session), before);
     EXPECT_TRUE(session->AltScreen());
     EXPECT_GT(session->Output().size(), outputBefore + 1000) << "the screen was not repainted";
   }
@@ -168,26 +148,26 @@ TEST_F(TerminalFaults, CtrlZGivesTheTerminalBackAndResumingRedrawsExactly) {
 TEST_F(TerminalFaults, ResizesLeaveTheScreenIntact) {
   Start(VaprixLaunch());
   ToSteamField();
-  const std::string before = Cells(*session);
+  const std::string before = CellsAndCursor(*session);
 
   const int sizes[][2] = {{24, 79}, {30, 100}, {10, 40}, {25, 81}, {50, 200},
                           {1, 1},   {26, 80},  {25, 79}, {12, 60}, {40, 90},
                           {25, 80}, {20, 70},  {31, 95}, {24, 80}, {25, 80}};
   for (const auto& size : sizes) session->Resize(size[0], size[1]);  // no wait in between
-  ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; }, 3000))
+  ASSERT_TRUE(session->WaitUntil([&] { return CellsAndCursor(*session) == before; }, 3000))
       << "before:\n"
       << before << "\nafter:\n"
-      << Cells(*session);
+      << CellsAndCursor(*session);
 
   session->Resize(10, 40);
   ASSERT_TRUE(session->WaitUntil([&] { return Shows(*session, 1, "40 x 10"); })) << session->Dump();
   ASSERT_TRUE(session->WaitQuiet(50));
   EXPECT_FALSE(session->CursorVisible());
   session->Resize(25, 80);
-  ASSERT_TRUE(session->WaitUntil([&] { return Cells(*session) == before; }, 3000))
+  ASSERT_TRUE(session->WaitUntil([&] { return CellsAndCursor(*session) == before; }, 3000))
       << "before:\n"
       << before << "\nafter:\n"
-      << Cells(*session);
+      << CellsAndCursor(*session);
   Type("1");
   ASSERT_TRUE(session->WaitUntil([&] { return Shows(*session, 8, "6001"); })) << session->Dump();
 }
