@@ -50,6 +50,17 @@ void TypeText(PtySession& session, const std::string& text) {
   for (char ch : text) session.Type(static_cast<char32_t>(ch));
 }
 
+::testing::AssertionResult SteamResultsFor(PtySession& session, const std::string& pressure,
+                                           const std::string& temperature) {
+  TypeText(session, "s");
+  if (auto shown = AwaitRow(session, 5, "Steam Properties"); !shown) return shown;
+  TypeText(session, pressure);
+  session.Key(VTERM_KEY_ENTER);
+  TypeText(session, temperature);
+  session.Key(VTERM_KEY_ESCAPE);
+  return AwaitRow(session, 14, "Calculated Steam Properties");
+}
+
 std::string Cells(const PtySession& session) {
   std::string text;
   for (int row = 1; row <= 25; ++row) {

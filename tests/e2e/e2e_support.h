@@ -31,6 +31,11 @@ bool Shows(const PtySession& session, int row, const std::string& text);
 // Types the characters one by one, as a user does.
 void TypeText(PtySession& session, const std::string& text);
 
+// From the main menu: Steam Properties with the pressure and temperature typed in, up to its
+// results window.
+::testing::AssertionResult SteamResultsFor(PtySession& session, const std::string& pressure,
+                                           const std::string& temperature);
+
 // Every cell of the top-left 25 x 80 with its colours and attributes, to compare screens before
 // and after.
 std::string Cells(const PtySession& session);

@@ -39,13 +39,7 @@ class Screens : public testing::Test {
 
 TEST_F(Screens, SteamPropertiesSuperheatedAt600And700) {
   ToMenu();
-  Type("s");
-  ASSERT_TRUE(Await(5, "Steam Properties"));
-  Type("600");
-  session->Key(VTERM_KEY_ENTER);
-  Type("700");
-  session->Key(VTERM_KEY_ESCAPE);
-  ASSERT_TRUE(Await(14, "Calculated Steam Properties"));
+  ASSERT_TRUE(SteamResultsFor(*session, "600", "700"));
   EXPECT_EQ(session->Row(16, 30, 39), "    1.0730");
   EXPECT_EQ(session->Row(17, 30, 39), " 1350.9975");
   EXPECT_EQ(session->Row(18, 30, 39), "    1.5875");

@@ -198,13 +198,7 @@ TEST_F(TerminalFaults, AsciiLookAlikesOnEveryScreenOutsideUtf8) {
   EXPECT_EQ(session->Row(5, 1, 3), "+--") << session->Dump();
   EXPECT_EQ(session->Cell(6, 1).text, "|");
 
-  Type("s");
-  ASSERT_TRUE(Await(5, "Steam Properties"));
-  Type("600");
-  session->Key(VTERM_KEY_ENTER);
-  Type("700");
-  session->Key(VTERM_KEY_ESCAPE);
-  ASSERT_TRUE(Await(14, "Calculated Steam Properties"));
+  ASSERT_TRUE(SteamResultsFor(*session, "600", "700"));
   expectAscii("results");
   EXPECT_EQ(session->Row(16, 30, 39), "    1.0730");
   EXPECT_EQ(session->Cell(14, 1).text, "+");
