@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "windows/console.h"
+
 namespace vaprix {
 namespace {
 
@@ -117,6 +119,11 @@ std::string NumberText(double value) {
     text += d.digits.substr(std::max(d.pointPos, 0));
   }
   return sign + text;
+}
+
+void PrintPictureLine(Screen& screen, int row, int col, double value, std::string_view picture) {
+  Locate(screen, row, col);
+  PrintLine(screen, FormatPicture(value, picture));
 }
 
 }  // namespace vaprix

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "windows/screen.h"
+
 namespace vaprix {
 
 // The value printed with a picture of "#" digit positions and at most one "." ("#####.####"):
@@ -13,6 +15,10 @@ namespace vaprix {
 // there is room, a minus sign taking one position. A value that does not fit comes out in full
 // after "%" (beyond 1E+21 in exponent form; infinities and NaN as "%INF", "%-INF", "%NAN").
 std::string FormatPicture(double value, std::string_view picture);
+
+// Prints the value with the picture at screen (row, col) in the current colour and ends the
+// output line, as every value print of the results windows does.
+void PrintPictureLine(Screen& screen, int row, int col, double value, std::string_view picture);
 
 // A blank (zero and positive values) or "-", then the shortest decimal digits that read back as
 // the same value, with no "0" before the point of a value below 1: " 600", "-6.5", " .125".

@@ -3,10 +3,10 @@
 
 #include "entry/input_form.h"
 #include "entry/print_picture.h"
+#include "screens/calculation_windows.h"
 #include "screens/program.h"
 #include "screens/result_warnings.h"
 #include "shell/key_service.h"
-#include "windows/console.h"
 
 namespace vaprix {
 
@@ -30,8 +30,8 @@ void PrintResults(WindowKit& kit, const ResultRow* rows, int count) {
     const ResultRow& row = rows[i];
     kit.WindowPrint(row.windowRow, row.windowCol, row.label);
     if (!row.value) continue;
-    Locate(kit.screen, kit.Top().row + row.windowRow, kValueColumn);
-    PrintLine(kit.screen, FormatPicture(*row.value, kValuePicture));
+    PrintPictureLine(kit.screen, kit.Top().row + row.windowRow, kValueColumn, *row.value,
+                     kValuePicture);
   }
 }
 
@@ -41,12 +41,12 @@ void SteamInputScreen(Program& p) {
   ShellState& s = p.shell;
   WindowKit& kit = s.windows;
   s.helpContext = 1;
-  kit.OpenWindow(5, 1, 10, 40, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  OpenCalculationWindow(kit, 5, 1, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Steam Properties ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press [ESC] to Calculate ");
   kit.WindowPrint(3, 3, "  Pressure [psia]   ");
   kit.WindowPrint(4, 3, "  Temperature [F]   ");
-  kit.OpenWindow(5, 41, 10, 40, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  OpenCalculationWindow(kit, 5, 41, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
 
   ShellKeys keys(s);
@@ -77,7 +77,7 @@ void CalculateSteam(Program& p) {
 void SteamResultsScreen(Program& p) {
   WindowKit& kit = p.shell.windows;
   SteamCase& steam = p.steam;
-  kit.OpenWindow(14, 1, 11, 80, MakeAttr(7, 1), MakeAttr(7, 2), 2, 0, 0, 0);
+  OpenCalculationWindow(kit, 14, 1, 11, 80, 0);
   kit.WindowTitle(2, MakeAttr(15, 4), " Calculated Steam Properties ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
   if (steam.temperature != 0) {

@@ -2,6 +2,7 @@
 #include "screens/title_input.h"
 
 #include "entry/input_form.h"
+#include "screens/calculation_windows.h"
 #include "screens/program.h"
 #include "shell/key_service.h"
 
@@ -27,14 +28,14 @@ void TitleInputScreen(Program& p) {
   s.helpContext = 1;
   if (info.date.empty() && s.devices) info.date = s.devices->clock.Today();
 
-  kit.OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  OpenCalculationWindow(kit, 5, 1, 10, 50, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " PROJECT INFORMATION ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Hit [ESC] to Continue ");
   kit.WindowPrint(1, 2, "Company    " + info.company);
   kit.WindowPrint(2, 2, "Engineer   " + info.engineer);
   kit.WindowPrint(3, 2, "Project    " + info.project);
   kit.WindowPrint(4, 2, "Date       " + info.date);
-  kit.OpenWindow(5, 51, 10, 30, MakeAttr(7, 1), MakeAttr(7, 2), 2, MakeAttr(8, 0), 0, 0);
+  OpenCalculationWindow(kit, 5, 51, 10, 30, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
 
   ShellKeys keys(s);

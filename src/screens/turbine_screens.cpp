@@ -5,18 +5,14 @@
 
 #include "entry/input_form.h"
 #include "entry/print_picture.h"
+#include "screens/calculation_windows.h"
 #include "screens/program.h"
 #include "screens/result_warnings.h"
 #include "shell/key_service.h"
-#include "windows/console.h"
 
 namespace vaprix {
 
 namespace {
-
-void OpenTurbineWindow(WindowKit& kit, int row, int height, int width, int col, uint8_t shadow) {
-  kit.OpenWindow(row, col, height, width, MakeAttr(7, 1), MakeAttr(7, 2), 2, shadow, 0, 0);
-}
 
 std::string Blanks(int n) {
   return std::string(static_cast<size_t>(n), ' ');
@@ -35,14 +31,14 @@ void TurbineInputScreen(Program& p) {
   WindowKit& kit = s.windows;
   TurbineCase& t = p.turbine;
   s.helpContext = 1;
-  OpenTurbineWindow(kit, 5, 10, 40, 1, MakeAttr(8, 0));
+  OpenCalculationWindow(kit, 5, 1, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Expansion Turbine Input ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press [ESC] to Calculate ");
   kit.WindowPrint(2, 3, "Inlet Pressure [psia]   ");
   kit.WindowPrint(3, 3, "Inlet Temperature [F]   ");
   kit.WindowPrint(5, 3, "Outlet Pressure [psia]  ");
   kit.WindowPrint(6, 3, "Expansion Efficiency [%]");
-  OpenTurbineWindow(kit, 5, 10, 40, 41, MakeAttr(8, 0));
+  OpenCalculationWindow(kit, 5, 41, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
 
   ShellKeys keys(s);
@@ -81,7 +77,7 @@ void CalculateTurbine(Program& p) {
 void TurbineResultsScreen(Program& p) {
   WindowKit& kit = p.shell.windows;
   const TurbineCase& t = p.turbine;
-  OpenTurbineWindow(kit, 13, 12, 80, 1, 0);
+  OpenCalculationWindow(kit, 13, 1, 12, 80, 0);
   kit.WindowTitle(2, MakeAttr(15, 4), " Expansion Turine Results ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
   kit.WindowPrint(1, 3, Blanks(35) + "Inlet" + Blanks(8) + "Outlet");
@@ -104,8 +100,7 @@ void TurbineResultsScreen(Program& p) {
       {21, 48, "####.##", t.theoreticalSteamRate},  {22, 48, "####.##", t.actualSteamRate},
   };
   for (const ValuePrint& v : values) {
-    Locate(kit.screen, v.row, v.col);
-    PrintLine(kit.screen, FormatPicture(v.value, v.picture));
+    PrintPictureLine(kit.screen, v.row, v.col, v.value, v.picture);
   }
   ShowWarning(kit, TurbineWarning(t, p.coefficients));
   WaitKey(p.shell);

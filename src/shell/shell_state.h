@@ -38,8 +38,6 @@ struct ShellState {
   std::string lastKey;  // LastKey, the key read by the last WaitKey
   std::string programName;
   std::string programTitle;
-
-  Screen& screen() { return windows.screen; }
 };
 
 }  // namespace vaprix
