@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """Accuracy report of the steam property model against IAPWS-IF97 (Debian's python3-iapws).
 
-The model's values come from the program's own code through build/src/steam/steam_table, so
-the report describes exactly what VAPRIX computes. Writes docs/accuracy.md and docs/accuracy.png.
+The model's values come from the program's own code through build/tools/steam_table, so the
+report describes exactly what VAPRIX computes: the saturation fits, the superheated equation and
+the turbine cases with the warnings of their results windows. Writes docs/accuracy.md and
+docs/accuracy.png. With --check it writes nothing and fails (status 1) when a limit that the
+program states in src/steam/model_limits.h no longer matches the measurements, or when a turbine
+case of the grid is off without a warning.
 
-Usage: /usr/bin/python3 tools/accuracy.py [--tool PATH] [--out DIR]
+Usage: /usr/bin/python3 tools/accuracy.py [--tool PATH] [--out DIR] [--check]
 """
 import argparse
 import math
@@ -12,11 +16,11 @@ import os
 import re
 import subprocess
 
-import matplotlib
+import sys
 
-matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
-from iapws import IAPWS97  # noqa: E402
+from iapws import IAPWS97
+
+import turbine_accuracy
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -152,42 +156,42 @@ def nice_down(x, digits=2):
 
 
 def read_limits():
+    """The named constants of src/steam/model_limits.h, and its tables as lists of pairs."""
     path = os.path.join(ROOT, "src", "steam", "model_limits.h")
-    found = {}
-    if os.path.exists(path):
-        for name, value in re.findall(r"constexpr double (k\w+) = ([-0-9.eE]+);", open(path).read()):
-            found[name] = float(value)
-    return found
+    text = open(path).read() if os.path.exists(path) else ""
+    found = {name: float(value) for name, value in
+             re.findall(r"constexpr double (k\w+) = ([-0-9.eE]+);", text)}
+    tables = {}
+    for name, body in re.findall(r"constexpr \w+ (k\w+)\[\] = \{(.*?)\};", text, re.S):
+        tables[name] = [(float(a), float(b)) for a, b in
+                        re.findall(r"\{([-0-9.eE]+), ([-0-9.eE]+)\}", body)]
+    return found, tables
 
 
 def fmt(x, digits=4):
     return f"{x:.{digits}g}"
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--tool", default=os.path.join(ROOT, "build", "src", "steam", "steam_table"))
-    ap.add_argument("--out", default=os.path.join(ROOT, "docs"))
-    args = ap.parse_args()
-    model = Model(args.tool)
-
-    # Saturation: a table at chosen pressures and a fine curve for the chart and the range.
+def measure_saturation(model):
     table_p = [0.1, 0.2, 0.5, 0.7, 1, 2, 5, 14.696, 50, 100, 199.999, 200, 400, 600, 1000,
                1500, 1650, 2000, 2500, 3000, 3200]
-    sat_rows = []
+    rows = []
     for p, m in zip(table_p, model.saturation(table_p)):
         ref = if97_saturation(p)
-        sat_rows.append((p, m, ref, sat_deviations(m, ref)))
+        rows.append((p, m, ref, sat_deviations(m, ref)))
     curve_p = log_grid(P_MIN, P_MAX, 300)
     curve = [sat_deviations(m, if97_saturation(p))
              for p, m in zip(curve_p, model.saturation(curve_p))]
     old_vg = [rel(v, if97_saturation(p)["vg"]) for p, v in zip(curve_p, model.row(4, curve_p))]
-    sat_lo, sat_hi, vg_bands = saturation_range(model)
-    sat_lo_limit, sat_hi_limit = nice_up(sat_lo), nice_down(sat_hi, 3)
+    lo, hi, vg_bands = saturation_range(model)
     vg_band = (nice_down(min(b[0] for b in vg_bands), 3), nice_up(max(b[1] for b in vg_bands), 3),
                max(b[2] for b in vg_bands)) if vg_bands else None
+    return {"rows": rows, "curve_p": curve_p, "curve": curve, "old_vg": old_vg, "lo": lo,
+            "hi": hi, "lo_limit": nice_up(lo), "hi_limit": nice_down(hi, 3),
+            "vg_bands": vg_bands, "vg_band": vg_band}
 
-    # Superheat: the least superheat needed at each pressure, and a table of worst deviations.
+
+def measure_superheat(model):
     offsets = [0.01, 0.5, 1, 2, 5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100, 150, 200, 300, 400,
                500, 600, 800, 1000, 1200, 1400]
     sup_p = log_grid(P_MIN, P_MAX, 120)
@@ -197,46 +201,78 @@ def main():
         if need > 0:
             break
         any_t = p
-    any_t_limit = nice_down(any_t, 3)
-    need_limit = max(needs)
-    need_limit = math.ceil(need_limit / 5) * 5
-
-    sup_table_p = [0.1, 1, 14.696, 100, 600, 1000, 1500, 1700, 2000, 2500, 3000, 3200]
-    sup_cols = [1, 10, 25, 50, 100, 250, 500]
-    sup_rows = []
-    for p in sup_table_p:
+    table_p = [0.1, 1, 14.696, 100, 600, 1000, 1500, 1700, 2000, 2500, 3000, 3200]
+    cols = [1, 10, 25, 50, 100, 250, 500]
+    rows = []
+    for p in table_p:
         t_sat = if97_saturation(p)["tSat"]
-        temps = [t_sat + d for d in sup_cols] + [1000.0, T_MAX]
-        ms = model.superheat([(t, p) for t in temps])
+        temps = [t_sat + d for d in cols] + [1000.0, T_MAX]
         cells = []
-        for t, m in zip(temps, ms):
+        for t, m in zip(temps, model.superheat([(t, p) for t in temps])):
             if t > T_MAX:
                 cells.append(None)
                 continue
             r = if97_superheat(t, p)
             cells.append({f: rel(m[f], r[f]) for f in SUP_FIELDS})
-        sup_rows.append((p, t_sat, cells))
+        rows.append((p, t_sat, cells))
+    return {"any_t": any_t, "any_t_limit": nice_down(any_t, 3),
+            "need_limit": math.ceil(max(needs) / 5) * 5, "rows": rows, "cols": cols}
 
-    # Chart: saturation deviations and superheat deviations against pressure.
-    fig, axes = plt.subplots(3, 1, figsize=(9, 11), sharex=True)
+
+def stated_limits(sat, sup):
+    """Every scalar limit of src/steam/model_limits.h as the measurements give it."""
+    vg = sat["vg_band"]
+    return {
+        "kSaturationFitMinPsia": sat["lo_limit"],
+        "kSaturationFitMaxPsia": sat["hi_limit"],
+        "kVgExcessMinPsia": vg[0] if vg else math.nan,
+        "kVgExcessMaxPsia": vg[1] if vg else math.nan,
+        "kVgExcessPercent": math.ceil(vg[2] * 10) / 10 if vg else math.nan,
+        "kSuperheatAnyTemperatureMaxPsia": sup["any_t_limit"],
+        "kSuperheatMinSuperheatF": sup["need_limit"],
+        "kModelMinPressurePsia": P_MIN,
+        "kModelMaxPressurePsia": P_MAX,
+        "kModelMaxTemperatureF": T_MAX,
+        "kSaturationAtFitMinF": math.ceil(if97_saturation(sat["lo_limit"])["tSat"] * 10) / 10,
+    }
+
+
+def saturation_bound_failures(tables):
+    """Knots of kSaturationUpperBounds below IAPWS-IF97's saturation temperature."""
+    failures = []
+    for p, t in tables.get("kSaturationUpperBounds", []):
+        true_t = if97_saturation(p)["tSat"]
+        if t < true_t:
+            failures.append(f"kSaturationUpperBounds at {p:g} psia: {t:g} F below {true_t:.2f} F")
+    return failures
+
+
+def draw_chart(sat, sup, model, turbine_results, path):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    fig, axes = plt.subplots(4, 1, figsize=(9, 14.5))
+    curve_p, curve = sat["curve_p"], sat["curve"]
+    fit_label = f"fitted range, {fmt(sat['lo_limit'])} to {fmt(sat['hi_limit'])} psia"
     ax = axes[0]
     for f in SAT_FIELDS[1:]:
         ax.plot(curve_p, [d[f] for d in curve], label=f)
-    ax.plot(curve_p, old_vg, "k:", label="vg from row 4 (fit for p >= 200)")
-    ax.axhspan(-REL_LIMIT, REL_LIMIT, color="0.9")
+    ax.plot(curve_p, sat["old_vg"], "k:", label="vg from row 4 (fit for p >= 200)")
+    ax.axhspan(-REL_LIMIT, REL_LIMIT, color="0.9", label=f"within {REL_LIMIT:g} %")
     ax.set_ylim(-5, 5)
     ax.set_ylabel("deviation [%]")
     ax.set_title("Saturation properties: model minus IAPWS-IF97")
-    ax.legend(ncol=4, fontsize=8)
     ax = axes[1]
     ax.plot(curve_p, [d["tSat"] for d in curve], label="tSat")
-    ax.axhspan(-TSAT_LIMIT, TSAT_LIMIT, color="0.9")
+    ax.axhspan(-TSAT_LIMIT, TSAT_LIMIT, color="0.9", label=f"within {TSAT_LIMIT:g} F")
     ax.set_ylim(-30, 30)
     ax.set_ylabel("deviation [F]")
     ax.set_title("Saturation temperature: model minus IAPWS-IF97")
     for a in axes[:2]:
-        a.axvline(sat_lo_limit, color="g", ls="--")
-        a.axvline(sat_hi_limit, color="g", ls="--")
+        a.axvline(sat["lo_limit"], color="g", ls="--", label=fit_label)
+        a.axvline(sat["hi_limit"], color="g", ls="--")
+        a.legend(ncol=4, fontsize=7, loc="lower left")
     ax = axes[2]
     for d in [1, 10, 50, 200]:
         pts = [(if97_saturation(p)["tSat"] + d, p) for p in curve_p]
@@ -248,54 +284,62 @@ def main():
         ms = model.superheat([(t, p) for p in curve_p])
         ax.plot(curve_p, [max((rel(m[f], if97_superheat(t, p)[f]) for f in SUP_FIELDS), key=abs)
                           for m, p in zip(ms, curve_p)], label=f"{t:.0f} F")
-    ax.axhspan(-REL_LIMIT, REL_LIMIT, color="0.9")
-    ax.axvline(any_t_limit, color="g", ls="--")
+    ax.axhspan(-REL_LIMIT, REL_LIMIT, color="0.9", label=f"within {REL_LIMIT:g} %")
+    ax.axvline(sup["any_t_limit"], color="g", ls="--",
+               label=f"any superheat up to {fmt(sup['any_t_limit'])} psia")
     ax.set_ylim(-5, 10)
     ax.set_ylabel("largest deviation of v, h, s [%]")
     ax.set_title("Superheated steam: model minus IAPWS-IF97")
-    ax.legend(fontsize=8)
+    ax.legend(fontsize=7, loc="upper left")
+    for a in axes[:3]:
+        a.set_xscale("log")
+        a.set_xlabel("pressure [psia]")
+    ax = axes[3]
+    for warned, colour, label in [(False, "tab:blue", "no warning"), (True, "tab:red", "warned")]:
+        pts = [(r["ref"]["drop"], max(r["dev"]["theoretical"], r["dev"]["actual"], key=abs))
+               for r in turbine_results if r["warned"] == warned and r["case"][2] < r["case"][0]
+               and not math.isnan(r["dev"]["actual"])]
+        ax.scatter([p[0] for p in pts], [p[1] for p in pts], s=8, color=colour, zorder=3,
+                   label=f"turbine case, {label}")
+    ax.axhspan(-REL_LIMIT, REL_LIMIT, color="0.9", label=f"within {REL_LIMIT:g} %")
+    ax.set_ylim(-8, 8)
     ax.set_xscale("log")
-    ax.set_xlabel("pressure [psia]")
+    ax.set_xlabel("isentropic enthalpy drop, IAPWS-IF97 [BTU/lb]")
+    ax.set_ylabel("larger steam-rate deviation [%]")
+    ax.set_title("Turbine cases: model minus IAPWS-IF97")
+    ax.legend(fontsize=7, loc="upper right")
     for a in axes:
         a.grid(True, which="both", alpha=0.3)
     fig.tight_layout()
-    os.makedirs(args.out, exist_ok=True)
-    fig.savefig(os.path.join(args.out, "accuracy.png"), dpi=90)
+    fig.savefig(path, dpi=90)
 
-    limits = read_limits()
-    stated = {
-        "kSaturationFitMinPsia": sat_lo_limit,
-        "kSaturationFitMaxPsia": sat_hi_limit,
-        "kVgExcessMinPsia": vg_band[0] if vg_band else math.nan,
-        "kVgExcessMaxPsia": vg_band[1] if vg_band else math.nan,
-        "kSuperheatAnyTemperatureMaxPsia": any_t_limit,
-        "kSuperheatMinSuperheatF": need_limit,
-        "kModelMaxPressurePsia": P_MAX,
-        "kModelMaxTemperatureF": T_MAX,
-    }
 
+def report(sat, sup, stated, limits, model, turbine_md):
     md = []
     w = md.append
+    vg_band, vg_bands = sat["vg_band"], sat["vg_bands"]
     w("# Accuracy of the steam property model")
     w("")
     w("Made by `tools/accuracy.py`, which asks the program's own model (through "
-      "`build/src/steam/steam_table`) and IAPWS-IF97 (python3-iapws) for the same states and "
+      "`build/tools/steam_table`) and IAPWS-IF97 (python3-iapws) for the same states and "
       "compares them in the program's units: psia, F, ft3/lb, BTU/lb, BTU/(lb R). IAPWS-IF97 "
       "values are converted with 1 BTU/lb = 2.326 kJ/kg, 1 BTU/(lb R) = 4.1868 kJ/(kg K), "
       "1 ft3/lb = 0.062428 m3/kg. Deviations are model minus IAPWS-IF97, in % of the IAPWS-IF97 "
       "value, except the saturation temperature, in F. Saturation rows compare with IAPWS-IF97 at "
       "the same pressure; superheated rows are placed at a superheat above the IAPWS-IF97 "
-      "saturation temperature.")
+      "saturation temperature. `make accuracy` writes this page anew; `make test` runs the same "
+      "comparison as a check.")
     w("")
-    w("![Deviations against pressure](accuracy.png)")
+    w("![Deviations against pressure, and of the turbine cases](accuracy.png)")
     w("")
     w("## Limits")
     w("")
-    w(f"- Saturation: from **{fmt(sat_lo_limit)} to {fmt(sat_hi_limit)} psia** every saturation "
-      f"property lies within {REL_LIMIT:g} % of IAPWS-IF97 and the saturation temperature within "
-      f"{TSAT_LIMIT:g} F (found on a fine grid: {fmt(sat_lo)} to {fmt(sat_hi)} psia). Below it the "
-      "liquid enthalpy and entropy, small numbers near the freezing point, go first; above it the "
-      "saturation temperature, whose fit turns back near the critical point.")
+    w(f"- Saturation: from **{fmt(sat['lo_limit'])} to {fmt(sat['hi_limit'])} psia** every "
+      f"saturation property lies within {REL_LIMIT:g} % of IAPWS-IF97 and the saturation "
+      f"temperature within {TSAT_LIMIT:g} F (found on a fine grid: {fmt(sat['lo'])} to "
+      f"{fmt(sat['hi'])} psia). Below it the liquid enthalpy and entropy, small numbers near the "
+      "freezing point, go first; above it the saturation temperature, whose fit turns back near "
+      "the critical point.")
     if vg_band:
         w(f"- Except `vg` from **{fmt(vg_band[0])} to {fmt(vg_band[1])} psia**, where the "
           f"low-pressure fit (row 3), used for every pressure below 200 psia, lies up to "
@@ -304,11 +348,12 @@ def main():
           "). Row 4 would stay within 0.4 % there; the two fits cross near 146 psia.")
     w(f"- Superheated steam: v, h and s lie within {REL_LIMIT:g} % of IAPWS-IF97 at every "
       f"temperature from saturation to {T_MAX:g} F for pressures up to "
-      f"**{fmt(any_t_limit)} psia** (found: {fmt(any_t)} psia); up to {P_MAX:g} psia they do so from "
-      f"**{fmt(need_limit)} F above saturation**. Closer to saturation at high pressure the "
-      "volume goes first, as the equation lacks its twelfth-power term.")
+      f"**{fmt(sup['any_t_limit'])} psia** (found: {fmt(sup['any_t'])} psia); up to {P_MAX:g} psia "
+      f"they do so from **{fmt(sup['need_limit'])} F above saturation**. Closer to saturation at "
+      "high pressure the volume goes first, as the equation lacks its twelfth-power term.")
     w(f"- The comparison covers {P_MIN:g} to {P_MAX:g} psia and up to {T_MAX:g} F; nothing is "
       "claimed outside it.")
+    w("- Turbine cases: see the last section.")
     w("")
     w("The same limits are named constants in `src/steam/model_limits.h`:")
     w("")
@@ -321,13 +366,17 @@ def main():
             mark += " (differs)"
         w(f"| `{name}` | {fmt(value)} | {mark} |")
     w("")
+    w("Above 1460 psia the results windows judge superheat against `kSaturationUpperBounds`, "
+      "IAPWS-IF97's saturation temperature at every 100 psia rounded up, as the fits cannot "
+      "give it closely enough there.")
+    w("")
     w("## Saturation properties")
     w("")
     w("Model value, with its deviation from IAPWS-IF97 below it in each cell.")
     w("")
     w("| p [psia] | tSat [F] | vf | vg | hf | hg | sf | sg |")
     w("|---|---|---|---|---|---|---|---|")
-    for p, m, ref, d in sat_rows:
+    for p, m, ref, d in sat["rows"]:
         cells = [f"{fmt(m['tSat'], 5)}<br>{d['tSat']:+.2f} F"]
         cells += [f"{fmt(m[f], 5)}<br>{d[f]:+.2f} %" for f in SAT_FIELDS[1:]]
         w(f"| {p:g} | " + " | ".join(cells) + " |")
@@ -348,19 +397,62 @@ def main():
     w("Deviation of v / h / s in %, at a superheat above the IAPWS-IF97 saturation temperature "
       "and at two fixed temperatures.")
     w("")
-    heads = [f"+{d} F" for d in sup_cols] + ["1000 F", f"{T_MAX:.0f} F"]
+    heads = [f"+{d} F" for d in sup["cols"]] + ["1000 F", f"{T_MAX:.0f} F"]
     w("| p [psia] | tSat IF97 [F] | " + " | ".join(heads) + " |")
     w("|---|---|" + "---|" * len(heads))
-    for p, t_sat, cells in sup_rows:
-        text = []
-        for c in cells:
-            text.append("" if c is None else " / ".join(f"{c[f]:+.2f}" for f in SUP_FIELDS))
+    for p, t_sat, cells in sup["rows"]:
+        text = ["" if c is None else " / ".join(f"{c[f]:+.2f}" for f in SUP_FIELDS)
+                for c in cells]
         w(f"| {p:g} | {t_sat:.1f} | " + " | ".join(text) + " |")
     w("")
-    open(os.path.join(args.out, "accuracy.md"), "w").write("\n".join(md))
+    md += turbine_md
+    return "\n".join(md)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--tool", default=os.path.join(ROOT, "build", "tools", "steam_table"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    ap.add_argument("--check", action="store_true",
+                    help="write nothing; fail when a stated limit or a warning does not hold")
+    args = ap.parse_args()
+    model = Model(args.tool)
+
+    sat = measure_saturation(model)
+    sup = measure_superheat(model)
+    stated = stated_limits(sat, sup)
+    limits, tables = read_limits()
+    turbine = turbine_accuracy.run_grid(args.tool)
+    summary = turbine_accuracy.summary(turbine)
+    measured, swept = turbine_accuracy.sweep_drop_errors(args.tool)
+    code_tables = {"saturated": tables.get("kSaturatedInletDropErrors", []),
+                   "superheated": tables.get("kSuperheatedInletDropErrors", [])}
+
+    failures = []
     for name, value in stated.items():
-        print(f"{name} = {value:g}")
+        code = limits.get(name)
+        if code is None or abs(code - value) > 1e-9 * max(1.0, abs(value)):
+            failures.append(f"{name}: measured {value:g}, in the code {code}")
+    failures += saturation_bound_failures(tables)
+    failures += turbine_accuracy.check_drop_bounds(measured, code_tables)
+    failures += [f"off without a warning: {turbine_accuracy.case_text(r['case'])} {r['dev']}"
+                 for r in summary["offenders"]]
+
+    if not args.check:
+        os.makedirs(args.out, exist_ok=True)
+        draw_chart(sat, sup, model, turbine, os.path.join(args.out, "accuracy.png"))
+        turbine_md = turbine_accuracy.markdown(turbine, summary, measured, swept, code_tables)
+        text = report(sat, sup, stated, limits, model, turbine_md)
+        open(os.path.join(args.out, "accuracy.md"), "w").write(text)
+    uw = summary["unwarned_worst"]
+    print(f"turbine grid: {summary['cases']} cases, {summary['warned']} warn, "
+          f"{summary['beyond']} off by more than the limits, {len(summary['offenders'])} of "
+          f"them without a warning; largest deviation without a warning "
+          f"{turbine_accuracy.worst(uw['dev']) if uw else 0:.3f} of its limit")
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,11 +1,17 @@
-// Prints values of the steam property model for tools/accuracy.py, one query per input line:
-// "sat P" (saturation state at P psia), "row R P" (one correlation row), "sup T P" (superheated
-// state at T F and P psia). Each answer is one line of numbers at full precision.
+// Prints values of the steam property model and the program's turbine cases for
+// tools/accuracy.py, one query per input line: "sat P" (saturation state at P psia), "row R P"
+// (one correlation row), "sup T P" (superheated state at T F and P psia), "turbine P1 T1 P2 E"
+// (a turbine case as the results window has it). Each answer is one line of numbers at full
+// precision; a turbine answer ends with the number of warnings and the warning line after a tab.
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "screens/case_warnings.h"
+#include "screens/turbine_calculation.h"
 #include "steam/saturation.h"
 #include "steam/steam_coefficients.h"
 #include "steam/superheat.h"
@@ -35,6 +41,27 @@ int main() {
       const vaprix::SuperheatState s =
           vaprix::SuperheatProperties(vaprix::FahrenheitToKelvin(t), vaprix::PsiaToAtm(p));
       std::printf("%.17g %.17g %.17g\n", s.v, s.h, s.s);
+    } else if (kind == "turbine") {
+      vaprix::TurbineCase t;
+      in >> t.inletPressure >> t.inletTemperature >> t.outletPressure >> t.expansionEfficiency;
+      vaprix::StepRunner runner;
+      runner.reportFault = [](int, int) {};  // kept in the case; no window to show it in
+      vaprix::CalculateTurbine(t, table, runner);
+      using R = vaprix::TurbineResult;
+      // A missing value prints as nan.
+      auto value = [&](double v, R r) { return t.Shown(r) ? v : std::nan(""); };
+      const std::vector<std::string> warnings = vaprix::TurbineWarnings(t, table);
+      std::printf(
+          "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %d %zu\t%s\n",
+          value(t.inletTemperature, R::kInletTemperature),
+          value(t.inletEnthalpy, R::kInletEnthalpy), value(t.inletEntropy, R::kInletEntropy),
+          value(t.outletSaturation.tSat, R::kOutletSaturationTemperature),
+          value(t.outletTemperature, R::kOutletTemperature),
+          value(t.outletEnthalpy, R::kOutletEnthalpy), value(t.outletQuality, R::kOutletQuality),
+          value(t.theoreticalSteamRate, R::kTheoreticalSteamRate),
+          value(t.actualSteamRate, R::kActualSteamRate), vaprix::SearchRateUncertaintyPercent(t),
+          t.entropySearch.evaluations, t.enthalpySearch.evaluations, warnings.size(),
+          vaprix::WarningLine(warnings).c_str());
     } else {
       std::printf("?\n");
     }

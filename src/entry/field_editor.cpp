@@ -109,11 +109,24 @@ std::string FieldPicture(int width) {
 }
 
 // The value as a decimal field shows it: zero as blanks, anything else with the field's picture.
-void DrawValue(Screen& screen, int row, int col, int width, double value, bool zeroShowsPoint) {
+// Returns the number of cells written from col, more than the width for a value too wide.
+int DrawValue(Screen& screen, int row, int col, int width, double value, bool zeroShowsPoint) {
+  std::string text;
   if (value != 0)
-    PrintAt(screen, row, col, FormatPicture(value, FieldPicture(width)));
+    text = FormatPicture(value, FieldPicture(width));
   else if (zeroShowsPoint)
-    PrintAt(screen, row, col, std::string(width > 3 ? width - 3 : 0, ' ') + ".00");
+    text = std::string(width > 3 ? width - 3 : 0, ' ') + ".00";
+  PrintAt(screen, row, col, text);
+  return static_cast<int>(text.size());
+}
+
+// Blanks cells col .. col + count - 1 in the normal colours, keeping the current colour.
+void BlankNormal(Screen& screen, int row, int col, int count) {
+  if (count <= 0) return;
+  const uint8_t attr = screen.attr;
+  NormalColors(screen);
+  PrintAt(screen, row, col, std::string(static_cast<size_t>(count), ' '));
+  screen.attr = attr;
 }
 
 }  // namespace
@@ -130,13 +143,32 @@ void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int 
   SplitValue(value, intDigits, decDigits);
   const size_t intPlaces = width > 3 ? width - 3 : 0;
   const int pointCol = col + width - 3;
-  DrawValue(screen, row, col, width, value, true);
+  // A value too wide for the field is shown in full past its end; the first editing key
+  // redraws it as the field's own digits, and the end of the edit blanks all it covered.
+  const int covered = std::max(width, DrawValue(screen, row, col, width, value, true));
+  int overflow = covered - width;
   Locate(screen, row, pointCol);
+  // The integer part, right-aligned before the point in the field's integer places; of more
+  // digits than it has places, the last ones show.
+  auto drawInteger = [&] {
+    const size_t shown = std::min(intDigits.size(), intPlaces);
+    PrintAt(screen, row, col,
+            std::string(intPlaces - shown, ' ') + intDigits.substr(intDigits.size() - shown));
+  };
+  auto fitIntoField = [&] {
+    if (overflow <= 0) return;
+    drawInteger();
+    std::string decimals = decDigits;
+    decimals.resize(2, '0');
+    PrintText(screen, "." + decimals);
+    BlankNormal(screen, row, col + width, overflow);
+    overflow = 0;
+  };
 
   bool changed = false;
   bool decimalMode = false;
-  int current = pointCol - static_cast<int>(intDigits.size());
-  int typed = 0;  // decimals typed since the last "."
+  int current = pointCol + 1;  // the decimal mode's column
+  int typed = 0;               // decimals typed since the last "."
   for (;;) {
     FieldKey in = ReadFieldKey(io, exitKeys, FieldType::Decimal, decimalMode);
     if (in.exit) {
@@ -144,6 +176,7 @@ void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int 
       break;
     }
     changed = true;
+    fitIntoField();
     if (!decimalMode) {
       if (in.key == ".") {
         decimalMode = true;
@@ -151,22 +184,18 @@ void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int 
         current = pointCol + 1;
         Locate(screen, row, current);
       } else if (in.key == KeyBackspace && !intDigits.empty()) {
-        PrintAt(screen, row, current, " ");
-        ++current;
         intDigits.pop_back();
-        PrintAt(screen, row, current, intDigits);
+        drawInteger();
         Locate(screen, row, pointCol);
       } else if (IsDigit(in.key) && intDigits.size() < intPlaces) {
         intDigits += in.key;
-        --current;
-        PrintAt(screen, row, current, intDigits);
+        drawInteger();
         Locate(screen, row, pointCol);
       }
     } else if (in.key == KeyBackspace) {
       if (typed == 0) {
         decimalMode = false;
         Locate(screen, row, pointCol);
-        current = pointCol - static_cast<int>(intDigits.size());
       } else {
         --current;
         --typed;
@@ -189,10 +218,19 @@ void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int 
   if (changed) value = ReadDigits(intDigits, decDigits);
   NormalColors(screen);
   int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
-  PrintAt(screen, row, col, std::string(width > 0 ? width : 0, ' '));
+  BlankNormal(screen, row, col, width + std::max(overflow, 0));
   DrawValue(screen, row, col, width, value, false);
   Locate(screen, cursorRow, cursorCol);
   screen.cursorVisible = false;
+}
+
+void ShowNumberField(Screen& screen, int row, int col, int width, double value) {
+  const uint8_t attr = screen.attr;
+  const int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
+  NormalColors(screen);
+  DrawValue(screen, row, col, width, value, false);
+  screen.attr = attr;
+  Locate(screen, cursorRow, cursorCol);
 }
 
 void InputText(EntryIo io, std::string_view exitKeys, int width, int col, int row,

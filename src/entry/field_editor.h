@@ -26,6 +26,10 @@ int16_t InSet(std::string_view ch, std::string_view set);
 void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int row, double& value,
                  std::string& key);
 
+// Shows a decimal field's value as the end of an edit leaves it, in the normal colours: blank for
+// zero, otherwise with the field's picture. The cursor and the current colour stay as they were.
+void ShowNumberField(Screen& screen, int row, int col, int width, double value);
+
 // Edits a text field of width cells at screen (row, col). In picture "#" marks an input cell and
 // any other character a fixed cell; a one-character picture is widened with "#". With
 // digitsOnly only 0 to 9 can be typed; letters are stored as capitals. A full field beeps.

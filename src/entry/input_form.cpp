@@ -37,6 +37,11 @@ void RunInputForm(WindowKit& kit, KeySource& keys, const std::vector<FormField>&
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   const size_t last = fields.size() - 1;
   EntryIo io{kit.screen, keys};
+  // Every decimal field shows the value Esc would go on with from the start, not only once it
+  // has been visited; text fields stand beside their labels already.
+  for (const FormField& field : fields)
+    if (field.editor == FieldEditor::Number)
+      ShowNumberField(kit.screen, field.row, field.col, field.width, *field.number);
   size_t current = 0;
   std::string lastKey;
   while (lastKey != KeyEsc) {

@@ -2,9 +2,7 @@
 // test can build a fresh program.
 #pragma once
 
-#include "screens/steam_screen.h"
-#include "screens/title_input.h"
-#include "screens/turbine_calculation.h"
+#include "screens/cases.h"
 #include "shell/shell_state.h"
 #include "steam/steam_coefficients.h"
 #include "windows/devices.h"

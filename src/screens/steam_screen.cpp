@@ -2,19 +2,15 @@
 #include "screens/steam_screen.h"
 
 #include "entry/input_form.h"
-#include "entry/print_picture.h"
 #include "screens/calculation_windows.h"
+#include "screens/case_warnings.h"
 #include "screens/program.h"
-#include "screens/result_warnings.h"
+#include "screens/steam_calculation.h"
 #include "shell/key_service.h"
 
 namespace vaprix {
 
 namespace {
-
-// Error locations of the calculation's two steps, shown in the error window.
-constexpr int kSaturatedStep = 101;
-constexpr int kSuperheatedStep = 102;
 
 constexpr const char* kValuePicture = "#####.####";
 constexpr int kValueColumn = 30;
@@ -25,13 +21,14 @@ struct ResultRow {
   const double* value;  // none for the heading
 };
 
-void PrintResults(WindowKit& kit, const ResultRow* rows, int count) {
+// The labels and values; values of a faulted calculation are not this case's and show dashes.
+void PrintResults(WindowKit& kit, const ResultRow* rows, int count, bool computed) {
   for (int i = 0; i < count; ++i) {
     const ResultRow& row = rows[i];
     kit.WindowPrint(row.windowRow, row.windowCol, row.label);
     if (!row.value) continue;
-    PrintPictureLine(kit.screen, kit.Top().row + row.windowRow, kValueColumn, *row.value,
-                     kValuePicture);
+    PrintResult(kit.screen, kit.Top().row + row.windowRow, kValueColumn, *row.value, kValuePicture,
+                computed);
   }
 }
 
@@ -63,15 +60,7 @@ void SteamInputScreen(Program& p) {
 }
 
 void CalculateSteam(Program& p) {
-  SteamCase& steam = p.steam;
-  if (steam.temperature == 0) {
-    p.shell.steps.Run(kSaturatedStep, steam.saturation,
-                      [&] { return SaturationProperties(p.coefficients, steam.pressure); });
-    return;
-  }
-  p.shell.steps.Run(kSuperheatedStep, steam.superheat, [&] {
-    return SuperheatProperties(FahrenheitToKelvin(steam.temperature), PsiaToAtm(steam.pressure));
-  });
+  CalculateSteam(p.steam, p.coefficients, p.shell.steps);
 }
 
 void SteamResultsScreen(Program& p) {
@@ -87,7 +76,7 @@ void SteamResultsScreen(Program& p) {
         {3, 4, "Enthalpy, h [BTU/lb]", &steam.superheat.h},
         {4, 4, "Entropy, s [BTU/(lb*F)] ", &steam.superheat.s},
     };
-    PrintResults(kit, rows, 4);
+    PrintResults(kit, rows, 4, !steam.fault);
   } else {
     const SaturationState& sat = steam.saturation;
     const ResultRow rows[] = {
@@ -100,9 +89,9 @@ void SteamResultsScreen(Program& p) {
         {7, 4, "Liq. Entropy [BTU/(lb*R)]", &sat.sf},
         {8, 4, "Vap. Entropy [BTU/(lb*R)]", &sat.sg},
     };
-    PrintResults(kit, rows, 8);
+    PrintResults(kit, rows, 8, !steam.fault);
   }
-  ShowWarning(kit, SteamWarning(steam, p.coefficients));
+  ShowWarning(kit, WarningLine(SteamWarnings(steam, p.coefficients)));
   WaitKey(p.shell);
   steam.pressure = 0;
   steam.temperature = 0;

@@ -2,32 +2,17 @@
 // runner, so a faulting step commits nothing and the calculation goes on with the next one.
 #include "screens/turbine_calculation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "steam/model_limits.h"
 #include "steam/superheat.h"
 
 namespace vaprix {
 namespace {
 
-// Each number names its step in the error window. A search takes its number and the next three:
-// start, trial evaluation, tolerance test, move.
-enum Step : int {
-  kSaturatedInlet = 1,
-  kSuperheatedInlet = 2,
-  kOutletSaturation = 3,
-  kIsentropicWetQuality = 4,
-  kIsentropicWetEnthalpy = 5,
-  kWetOutletEnthalpy = 6,
-  kWetOutletQuality = 7,
-  kWetOutletTemperature = 8,
-  kEntropySearch = 10,
-  kSuperheatedQuality = 20,
-  kIsentropicSuperheatedEnthalpy = 21,
-  kSuperheatedOutletEnthalpy = 22,
-  kEnthalpySearch = 30,
-  kActualSteamRate = 40,
-  kTheoreticalSteamRate = 41,
-};
+using namespace turbine_step;
 
 constexpr double kPercent = 0.01;
 
@@ -45,103 +30,223 @@ double ActualEndEnthalpy(const TurbineCase& t, double h2s) {
   return t.inletEnthalpy - eta * (t.inletEnthalpy - h2s);
 }
 
-}  // namespace
+// Runs one step and keeps the first fault of the calculation.
+template <class T, class Compute>
+bool RunStep(TurbineCase& t, const StepRunner& runner, int location, T& target, Compute&& compute) {
+  const StepOutcome outcome = runner.Run(location, target, std::forward<Compute>(compute));
+  if (!outcome && !t.firstFault) t.firstFault = StepFault{outcome.code, location};
+  return static_cast<bool>(outcome);
+}
 
-SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
-                                      int location, const StepRunner& runner) {
-  SearchOutcome outcome;
-  double& T = turbine.outletTemperature;
-  const double tSat = turbine.outletSaturation.tSat;
-  double searchStep = 0;
-  if (!runner.Run(location, T, [&] { return tSat; })) return outcome;
-  if (!runner.Run(location, searchStep, [&] { return kSearchCeilingF - tSat; })) return outcome;
-  for (int halvings = 0;; ++halvings) {
-    double compared = 0;
-    ++outcome.evaluations;
-    const bool evaluated = runner.Run(location + 1, compared, [&] {
-      const SuperheatState state = SuperheatAt(T, turbine.outletPressure);
-      return quantity == SearchQuantity::kEntropy ? state.s : state.h;
-    });
-    if (!evaluated) return outcome;
-    bool met = false;
-    if (!runner.Run(location + 2, met,
-                    [&] { return std::fabs((target - compared) / target) < kSearchTolerance; })) {
-      return outcome;
+// The trials of one search: evaluation and tolerance test at the iterate, and its moves.
+class SearchTrials {
+ public:
+  SearchTrials(TurbineCase& t, double target, SearchQuantity quantity, int location,
+               const StepRunner& runner)
+      : t_(t), target_(target), quantity_(quantity), location_(location), runner_(runner) {}
+
+  // Evaluates the compared quantity at the iterate and tests it; false when a step faulted.
+  bool Try(SearchReport& report, double& compared, bool& met) {
+    ++report.evaluations;
+    if (!RunStep(t_, runner_, location_ + 1, compared, [&] {
+          const SuperheatState state = SuperheatAt(t_.outletTemperature, t_.outletPressure);
+          return quantity_ == SearchQuantity::kEntropy ? state.s : state.h;
+        })) {
+      return false;
+    }
+    if (!RunStep(t_, runner_, location_ + kSearchTest, met,
+                 [&] { return std::fabs((target_ - compared) / target_) < kSearchTolerance; })) {
+      return false;
     }
     if (met) {
-      outcome.converged = true;
-      return outcome;
+      report.found = true;
+      report.compared = compared;
     }
-    if (halvings == kMaxSearchHalvings) return outcome;
+    return true;
+  }
+
+  template <class Compute>
+  bool Move(Compute&& next) {
+    return RunStep(t_, runner_, location_ + 3, t_.outletTemperature, std::forward<Compute>(next));
+  }
+
+  double target() const { return target_; }
+
+ private:
+  TurbineCase& t_;
+  double target_;
+  SearchQuantity quantity_;
+  int location_;
+  const StepRunner& runner_;
+};
+
+// The halving from the saturation temperature; false when a step faulted.
+bool HalvingStage(TurbineCase& t, SearchTrials& trials, SearchReport& report, int location,
+                  const StepRunner& runner) {
+  double& T = t.outletTemperature;
+  const double tSat = t.outletSaturation.tSat;
+  double searchStep = 0;
+  if (!RunStep(t, runner, location, T, [&] { return tSat; })) return false;
+  if (!RunStep(t, runner, location, searchStep, [&] { return kSearchCeilingF - tSat; }))
+    return false;
+  for (int halvings = 0;; ++halvings) {
+    double compared = 0;
+    bool met = false;
+    if (!trials.Try(report, compared, met)) return false;
+    if (met || halvings == kMaxSearchHalvings) return true;
     searchStep = searchStep * 0.5;
-    runner.Run(location + 3, T, [&] { return T + searchStep * Sign(target - compared); });
+    if (!trials.Move([&] { return T + searchStep * Sign(trials.target() - compared); }))
+      return false;
   }
 }
 
+// Bisection over the bracket that holds the outlet of an expansion; the answer is not there
+// when the compared quantity does not cross the target between the bracket's ends.
+void BracketStage(TurbineCase& t, SearchTrials& trials, SearchReport& report) {
+  double low = t.outletSaturation.tSat;
+  double high = std::max(t.inletTemperature, kModelMaxTemperatureF);
+  report.extended = true;
+  report.bracketLow = low;
+  report.bracketHigh = high;
+  double lowCompared = 0, compared = 0;
+  bool met = false;
+  if (!trials.Move([&] { return low; }) || !trials.Try(report, lowCompared, met) || met) return;
+  if (!trials.Move([&] { return high; }) || !trials.Try(report, compared, met) || met) return;
+  const double target = trials.target();
+  if ((lowCompared < target) == (compared < target)) return;  // not crossed
+  for (int halvings = 0; halvings < kMaxBracketHalvings; ++halvings) {
+    const double middle = 0.5 * (low + high);
+    if (!trials.Move([&] { return middle; }) || !trials.Try(report, compared, met) || met) return;
+    if ((compared < target) == (lowCompared < target)) {
+      low = middle;
+      lowCompared = compared;
+    } else {
+      high = middle;
+    }
+  }
+}
+
+}  // namespace
+
+SearchReport SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
+                                     int location, const StepRunner& runner) {
+  SearchReport report;
+  report.ran = true;
+  SearchTrials trials(turbine, target, quantity, location, runner);
+  if (!HalvingStage(turbine, trials, report, location, runner) || report.found) return report;
+  BracketStage(turbine, trials, report);
+  return report;
+}
+
 void CalculateTurbine(TurbineCase& t, const SteamCoefficients& table, const StepRunner& runner) {
-  t.entropySearchUnconverged = t.enthalpySearchUnconverged = false;
-  t.entropySearchEvaluations = t.enthalpySearchEvaluations = 0;
+  t.missing.reset();
+  t.firstFault.reset();
+  t.entropySearch = t.enthalpySearch = SearchReport{};
+  t.isentropicTemperature = 0;
+  auto step = [&](int location, auto& target, auto&& compute) {
+    return RunStep(t, runner, location, target, compute);
+  };
 
   // Inlet state.
-  if (t.inletTemperature == 0) {
-    SaturationState inlet;
-    if (runner.Run(kSaturatedInlet, inlet,
-                   [&] { return SaturationProperties(table, t.inletPressure); })) {
-      t.inletEnthalpy = inlet.hg;
-      t.inletEntropy = inlet.sg;
-      t.inletTemperature = inlet.tSat;
+  bool inlet = false;
+  t.saturatedInlet = t.inletTemperature == 0;
+  if (t.saturatedInlet) {
+    SaturationState state;
+    inlet =
+        step(kSaturatedInlet, state, [&] { return SaturationProperties(table, t.inletPressure); });
+    if (inlet) {
+      t.inletEnthalpy = state.hg;
+      t.inletEntropy = state.sg;
+      t.inletTemperature = state.tSat;
     }
   } else {
-    SuperheatState inlet;
-    if (runner.Run(kSuperheatedInlet, inlet,
-                   [&] { return SuperheatAt(t.inletTemperature, t.inletPressure); })) {
-      t.inletEnthalpy = inlet.h;
-      t.inletEntropy = inlet.s;
+    SuperheatState state;
+    inlet = step(kSuperheatedInlet, state,
+                 [&] { return SuperheatAt(t.inletTemperature, t.inletPressure); });
+    if (inlet) {
+      t.inletEnthalpy = state.h;
+      t.inletEntropy = state.s;
     }
   }
 
-  runner.Run(kOutletSaturation, t.outletSaturation,
-             [&] { return SaturationProperties(table, t.outletPressure); });
+  const bool outlet = step(kOutletSaturation, t.outletSaturation,
+                           [&] { return SaturationProperties(table, t.outletPressure); });
   const SaturationState& out = t.outletSaturation;
+  const bool states = inlet && outlet;  // what every end state is computed from
+  double& h2s = t.isentropicEnthalpy;
+  bool h2sKnown = false, h2Known = false, x2Known = false, t2Known = false;
 
-  double h2s = 0;  // isentropic end enthalpy, from whichever branch computed it last
-  bool superheatedEnd = out.sg < t.inletEntropy;
-  if (!superheatedEnd) {
+  // The actual end above hg2 is superheated: dry, its temperature found by the enthalpy search.
+  auto superheatedActualEnd = [&] {
+    x2Known = step(kSuperheatedQuality, t.outletQuality, [] { return 1.0; }) && states;
+    t.enthalpySearch = SearchOutletTemperature(t, t.outletEnthalpy, SearchQuantity::kEnthalpy,
+                                               kEnthalpySearch, runner);
+    t2Known = t.enthalpySearch.found && h2Known;
+  };
+
+  if (!(out.sg < t.inletEntropy)) {
+    // The isentropic end point is wet or exactly saturated.
     double x2s = 0;
-    runner.Run(kIsentropicWetQuality, x2s,
-               [&] { return (t.inletEntropy - out.sf) / (out.sg - out.sf); });
-    runner.Run(kIsentropicWetEnthalpy, h2s, [&] { return x2s * out.hg + out.hf * (1 - x2s); });
-    runner.Run(kWetOutletEnthalpy, t.outletEnthalpy, [&] { return ActualEndEnthalpy(t, h2s); });
+    const bool x2sKnown = step(kIsentropicWetQuality, x2s,
+                               [&] { return (t.inletEntropy - out.sf) / (out.sg - out.sf); }) &&
+                          states;
+    h2sKnown =
+        step(kIsentropicWetEnthalpy, h2s, [&] { return x2s * out.hg + out.hf * (1 - x2s); }) &&
+        x2sKnown;
+    h2Known =
+        step(kWetOutletEnthalpy, t.outletEnthalpy, [&] { return ActualEndEnthalpy(t, h2s); }) &&
+        h2sKnown;
     if (out.hg >= t.outletEnthalpy) {
-      runner.Run(kWetOutletQuality, t.outletQuality,
-                 [&] { return (t.outletEnthalpy - out.hf) / (out.hg - out.hf); });
-      runner.Run(kWetOutletTemperature, t.outletTemperature, [&] { return out.tSat; });
+      x2Known = step(kWetOutletQuality, t.outletQuality,
+                     [&] { return (t.outletEnthalpy - out.hf) / (out.hg - out.hf); }) &&
+                h2Known;
+      t2Known =
+          step(kWetOutletTemperature, t.outletTemperature, [&] { return out.tSat; }) && states;
     } else {
-      superheatedEnd = true;  // the actual end lies above hg2: the whole superheated branch runs
+      // A wet isentropic end with the actual end above hg2: h2s and h2 stand as computed, and
+      // only the actual temperature is searched for. (A search for a superheated isentropic
+      // temperature would run below saturation on the superheated equation.)
+      superheatedActualEnd();
     }
-  }
-
-  if (superheatedEnd) {
-    const SearchOutcome entropy = SearchOutletTemperature(
-        t, t.inletEntropy, SearchQuantity::kEntropy, kEntropySearch, runner);
-    t.entropySearchUnconverged = !entropy.converged;
-    t.entropySearchEvaluations = entropy.evaluations;
+  } else {
+    // The isentropic end point is superheated.
+    t.entropySearch = SearchOutletTemperature(t, t.inletEntropy, SearchQuantity::kEntropy,
+                                              kEntropySearch, runner);
+    t.isentropicTemperature = t.outletTemperature;
     const double t2s = t.outletTemperature;
-    runner.Run(kSuperheatedQuality, t.outletQuality, [] { return 1.0; });
-    runner.Run(kIsentropicSuperheatedEnthalpy, h2s,
-               [&] { return SuperheatAt(t2s, t.outletPressure).h; });
-    runner.Run(kSuperheatedOutletEnthalpy, t.outletEnthalpy,
-               [&] { return ActualEndEnthalpy(t, h2s); });
-    const SearchOutcome enthalpy = SearchOutletTemperature(
-        t, t.outletEnthalpy, SearchQuantity::kEnthalpy, kEnthalpySearch, runner);
-    t.enthalpySearchUnconverged = !enthalpy.converged;
-    t.enthalpySearchEvaluations = enthalpy.evaluations;
+    const bool t2sKnown = t.entropySearch.found && states;
+    x2Known = step(kSuperheatedQuality, t.outletQuality, [] { return 1.0; }) && states;
+    h2sKnown = step(kIsentropicSuperheatedEnthalpy, h2s,
+                    [&] { return SuperheatAt(t2s, t.outletPressure).h; }) &&
+               t2sKnown;
+    h2Known = step(kSuperheatedOutletEnthalpy, t.outletEnthalpy,
+                   [&] { return ActualEndEnthalpy(t, h2s); }) &&
+              h2sKnown;
+    t.enthalpySearch = SearchOutletTemperature(t, t.outletEnthalpy, SearchQuantity::kEnthalpy,
+                                               kEnthalpySearch, runner);
+    t2Known = t.enthalpySearch.found && h2Known;
   }
 
-  runner.Run(kActualSteamRate, t.actualSteamRate,
-             [&] { return kBtuPerKilowattHour / (t.inletEnthalpy - t.outletEnthalpy); });
-  runner.Run(kTheoreticalSteamRate, t.theoreticalSteamRate,
-             [&] { return kBtuPerKilowattHour / (t.inletEnthalpy - h2s); });
+  const bool actual =
+      step(kActualSteamRate, t.actualSteamRate,
+           [&] { return kBtuPerKilowattHour / (t.inletEnthalpy - t.outletEnthalpy); }) &&
+      h2Known;
+  const bool theoretical = step(kTheoreticalSteamRate, t.theoreticalSteamRate,
+                                [&] { return kBtuPerKilowattHour / (t.inletEnthalpy - h2s); }) &&
+                           h2sKnown;
+
+  auto mark = [&](TurbineResult result, bool known) {
+    t.missing[static_cast<size_t>(result)] = !known;
+  };
+  mark(TurbineResult::kInletTemperature, inlet || !t.saturatedInlet);
+  mark(TurbineResult::kInletEnthalpy, inlet);
+  mark(TurbineResult::kInletEntropy, inlet);
+  mark(TurbineResult::kOutletSaturationTemperature, outlet);
+  mark(TurbineResult::kOutletTemperature, t2Known);
+  mark(TurbineResult::kOutletEnthalpy, h2Known);
+  mark(TurbineResult::kOutletQuality, x2Known);
+  mark(TurbineResult::kTheoreticalSteamRate, theoretical);
+  mark(TurbineResult::kActualSteamRate, actual);
 }
 
 }  // namespace vaprix

@@ -1,9 +1,11 @@
 // The expansion turbine calculation: inlet state, isentropic and actual end states with the two
 // temperature searches, outlet quality and steam rates, every step run through the step runner.
+// Besides the values it records which results are this case's own: a value whose step faulted,
+// or that was computed from such a value, or that no search could find, is marked missing.
 #pragma once
 
+#include "screens/cases.h"
 #include "shell/step_runner.h"
-#include "steam/saturation.h"
 #include "steam/steam_coefficients.h"
 
 namespace vaprix {
@@ -16,44 +18,34 @@ inline constexpr double kSearchTolerance = 0.002;
 inline constexpr double kSearchCeilingF = 1000.0;
 // After this many halvings the search step is below the resolution of a double.
 inline constexpr int kMaxSearchHalvings = 60;
+// Halvings of the bracket of the extended search: far below the resolution of a double.
+inline constexpr int kMaxBracketHalvings = 80;
 
-struct TurbineCase {
-  double inletPressure = 0;         // P1 [psia]
-  double inletTemperature = 0;      // T1 [F]; exactly 0 means saturated steam
-  double outletPressure = 0;        // P2 [psia]
-  double expansionEfficiency = 0;   // [%]
-  double inletEnthalpy = 0;         // h1 [BTU/lb]
-  double inletEntropy = 0;          // s1 [BTU/(lb F)]
-  double outletEnthalpy = 0;        // actual h2 [BTU/lb]
-  double outletTemperature = 0;     // actual T2 [F]; also the iterate of both searches
-  double outletQuality = 0;         // x2 [lb vapour/lb]
-  double theoreticalSteamRate = 0;  // [lb/kWh]
-  double actualSteamRate = 0;       // [lb/kWh]
-  SaturationState outletSaturation;
-
-  // Whether the last run's searches stopped without meeting the tolerance (bound reached or
-  // a faulting trial), so that the results can say so; false when a search did not run.
-  bool entropySearchUnconverged = false;
-  bool enthalpySearchUnconverged = false;
-  // Evaluations of the superheated equation made by each search of the last run.
-  int entropySearchEvaluations = 0;
-  int enthalpySearchEvaluations = 0;
-};
+// The numbers of the calculation's steps, shown in the error window. A search takes its number
+// and the next three: start, trial evaluation, tolerance test, move.
+namespace turbine_step {
+inline constexpr int kSaturatedInlet = 1, kSuperheatedInlet = 2, kOutletSaturation = 3,
+                     kIsentropicWetQuality = 4, kIsentropicWetEnthalpy = 5, kWetOutletEnthalpy = 6,
+                     kWetOutletQuality = 7, kWetOutletTemperature = 8, kEntropySearch = 10,
+                     kSuperheatedQuality = 20, kIsentropicSuperheatedEnthalpy = 21,
+                     kSuperheatedOutletEnthalpy = 22, kEnthalpySearch = 30, kActualSteamRate = 40,
+                     kTheoreticalSteamRate = 41;
+inline constexpr int kSearchTest = 2;  // the tolerance test, after a search's own number
+}  // namespace turbine_step
 
 // Which property of the superheated state a search compares with its target.
 enum class SearchQuantity { kEntropy, kEnthalpy };
 
-struct SearchOutcome {
-  bool converged = false;
-  int evaluations = 0;
-};
-
 // Halves its way from the outlet saturation temperature towards the temperature at which the
 // superheated state at the outlet pressure has the target value, leaving the iterate in
-// outletTemperature. `location` numbers the search's first step; its later steps take the
-// next three numbers (trial evaluation, tolerance test, move).
-SearchOutcome SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
-                                      int location, const StepRunner& runner);
+// outletTemperature. When the halving cannot meet the tolerance (its range ends at 1000 F and
+// as far below the saturation temperature), the search goes on by bisection between the outlet
+// saturation temperature and the inlet temperature or the model's highest temperature,
+// whichever is higher: the outlet of an expansion lies there. `location` numbers the search's
+// first step; its later steps take the next three numbers (trial evaluation, tolerance test,
+// move). A faulting step ends the search and is recorded as the case's first fault.
+SearchReport SearchOutletTemperature(TurbineCase& turbine, double target, SearchQuantity quantity,
+                                     int location, const StepRunner& runner);
 
 void CalculateTurbine(TurbineCase& turbine, const SteamCoefficients& table,
                       const StepRunner& runner);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "entry/input_form.h"
-#include "entry/print_picture.h"
 #include "screens/calculation_windows.h"
+#include "screens/case_warnings.h"
 #include "screens/program.h"
-#include "screens/result_warnings.h"
+#include "screens/turbine_calculation.h"
 #include "shell/key_service.h"
 
 namespace vaprix {
@@ -22,6 +22,7 @@ struct ValuePrint {
   int row, col;
   const char* picture;
   double value;
+  bool computed;
 };
 
 }  // namespace
@@ -91,18 +92,24 @@ void TurbineResultsScreen(Program& p) {
   kit.WindowPrint(8, 14, "Theoretical Steam Rate [lb/kWh]");
   kit.WindowPrint(9, 14, "Actual Steam Rate [lb/kWh]");
 
+  using R = TurbineResult;
   const ValuePrint values[] = {
-      {15, 38, "####.##", t.inletPressure},         {15, 52, "####.##", t.outletPressure},
-      {16, 38, "####.##", t.inletTemperature},      {16, 52, "####.##", t.outletTemperature},
-      {16, 64, "####.##", t.outletSaturation.tSat}, {17, 38, "####.##", t.inletEnthalpy},
-      {17, 52, "####.##", t.outletEnthalpy},        {18, 38, "####.####", t.inletEntropy},
-      {19, 52, "####.##", t.outletQuality},         {20, 48, "####.##", t.expansionEfficiency},
-      {21, 48, "####.##", t.theoreticalSteamRate},  {22, 48, "####.##", t.actualSteamRate},
+      {15, 38, "####.##", t.inletPressure, true},
+      {15, 52, "####.##", t.outletPressure, true},
+      {16, 38, "####.##", t.inletTemperature, t.Shown(R::kInletTemperature)},
+      {16, 52, "####.##", t.outletTemperature, t.Shown(R::kOutletTemperature)},
+      {16, 64, "####.##", t.outletSaturation.tSat, t.Shown(R::kOutletSaturationTemperature)},
+      {17, 38, "####.##", t.inletEnthalpy, t.Shown(R::kInletEnthalpy)},
+      {17, 52, "####.##", t.outletEnthalpy, t.Shown(R::kOutletEnthalpy)},
+      {18, 38, "####.####", t.inletEntropy, t.Shown(R::kInletEntropy)},
+      {19, 52, "####.##", t.outletQuality, t.Shown(R::kOutletQuality)},
+      {20, 48, "####.##", t.expansionEfficiency, true},
+      {21, 48, "####.##", t.theoreticalSteamRate, t.Shown(R::kTheoreticalSteamRate)},
+      {22, 48, "####.##", t.actualSteamRate, t.Shown(R::kActualSteamRate)},
   };
-  for (const ValuePrint& v : values) {
-    PrintPictureLine(kit.screen, v.row, v.col, v.value, v.picture);
-  }
-  ShowWarning(kit, TurbineWarning(t, p.coefficients));
+  for (const ValuePrint& v : values)
+    PrintResult(kit.screen, v.row, v.col, v.value, v.picture, v.computed);
+  ShowWarning(kit, WarningLine(TurbineWarnings(t, p.coefficients)));
   WaitKey(p.shell);
   kit.CloseWindow();
   kit.CloseWindow();

@@ -22,6 +22,12 @@ struct FatalRunTimeError {
 // The error code of the floating-point faults raised since the flags were last cleared, or 0.
 int FaultCode(int flags);
 
+// How a step went: the run-time error code it faulted with, 0 when it succeeded.
+struct StepOutcome {
+  int code = 0;
+  explicit operator bool() const { return code == 0; }
+};
+
 struct StepRunner {
   // Serves pending hot keys between steps; empty until the function keys are set up.
   std::function<void()> serveHotKeys;
@@ -37,9 +43,9 @@ struct StepRunner {
   }
 
   // Runs compute() and stores its result in target unless it faulted. `location` names the
-  // step (each caller numbers its steps). Returns whether the step succeeded.
+  // step (each caller numbers its steps). Returns whether the step succeeded, and if not, why.
   template <class T, class Compute>
-  bool Run(int location, T& target, Compute&& compute) const {
+  StepOutcome Run(int location, T& target, Compute&& compute) const {
     Serve();
     int code = 0;
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -52,14 +58,14 @@ struct StepRunner {
       code = FaultCode(std::fetestexcept(FE_ALL_EXCEPT));
       if (code == 0) {
         target = std::move(result);
-        return true;
+        return {};
       }
     } catch (const RunTimeError& error) {
       code = error.code;
     }
     std::feclearexcept(FE_ALL_EXCEPT);
     Report(code, location);
-    return false;
+    return {code};
   }
 };
 

@@ -149,6 +149,34 @@ TEST(InputNumber, DrawsOverWhateverIsThereAndLeavesTheRestAlone) {
   EXPECT_EQ(screen.border, 1);
 }
 
+TEST(InputNumber, ValueTooWideForTheFieldLeavesNoStaleCells) {
+  // -19367.1 shows in full past the field's seven cells; the first editing key brings it back
+  // into the field (its last integer digits, sign dropped) and blanks what lay beyond.
+  struct Case {
+    std::deque<std::string> keys;
+    const char* shown;  // columns 18 to 31 after the edit
+    double stored;
+  };
+  const Case cases[] = {
+      {Keys({KeyEsc}), "  %-19367.10  ", -19367.1},
+      {Keys({KeyBackspace, KeyEsc}), "  1936.10     ", 1936.1},
+      {Keys({".", "5", KeyEsc}), "  %19367.50   ", 19367.5},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    for (int col = 18; col <= 31; ++col) screen.Put(kRow, col, ' ', kNormal);
+    ShowNumberField(screen, kRow, kCol, 7, -19367.1);
+    EXPECT_EQ(Text(screen, kRow, 18, 31), "  %-19367.10  ");
+    ScriptedKeys keys(c.keys);
+    double value = -19367.1;
+    std::string key;
+    InputNumber({screen, keys}, kExitKeys, 7, kCol, kRow, value, key);
+    EXPECT_EQ(value, c.stored);
+    EXPECT_EQ(Text(screen, kRow, 18, 31), c.shown);
+    EXPECT_TRUE(AttrsAre(screen, kRow, 18, 1, 14, kNormal)) << DumpScreen(screen);
+  }
+}
+
 // A key source that, like a hot-key handler, moves the cursor and changes the colour while it
 // waits, and restores neither. It keeps the screen as each wait found it.
 class MeddlingKeys : public KeySource {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/calculation_windows.h"
 #include "screens/program.h"
-#include "screens/result_warnings.h"
 #include "support/program_driver.h"
 #include "support/scripted_devices.h"
 #include "windows/keys.h"
@@ -19,7 +19,7 @@ namespace {
 struct ExtremeCase {
   const char* name;
   std::vector<std::string> keys;  // from the title screen to the Esc that calculates
-  bool warning;                   // the results window carries a warning line
+  std::string warning;            // how the warning line starts; empty: there is none
   std::vector<int> errorCodes;    // the error windows shown before the results, in order
 };
 
@@ -49,27 +49,72 @@ std::vector<std::string> Turbine(const std::string& inletPressure, const std::st
 
 const std::vector<ExtremeCase>& Cases() {
   static const std::vector<ExtremeCase> cases = {
-      {"SteamSaturatedAt9999psia", Script({"s", "9999.99", KeyEsc}), true, {}},
-      {"SteamSaturatedAtPoint01psia", Script({"s", ".01", KeyEsc}), true, {}},
-      {"SteamAt9999F", Script({"s", KeyEnter, "9999.99", KeyEsc}), false, {}},
-      {"SteamAtPoint01F", Script({"s", KeyEnter, ".01", KeyEsc}), true, {}},
-      {"SteamAt9999psiaAnd9999F", Script({"s", "9999.99", KeyEnter, "9999.99", KeyEsc}), true, {}},
-      {"SteamAtPoint01psiaAndPoint01F", Script({"s", ".01", KeyEnter, ".01", KeyEsc}), true, {}},
-      {"TurbineInletAt9999psia", Turbine("9999.99", "", "", ""), true, {}},
-      {"TurbineInletAtPoint01psia", Turbine(".01", "", "", ""), true, {}},
-      {"TurbineInletAt9999F", Turbine("", "9999.99", "", ""), true, {}},
-      {"TurbineInletAtPoint01F", Turbine("", ".01", "", ""), true, {}},
+      {"SteamSaturatedAt9999psia",
+       Script({"s", "9999.99", KeyEsc}),
+       "Warning: 9999.99 psia is beyond the fits",
+       {}},
+      {"SteamSaturatedAtPoint01psia",
+       Script({"s", ".01", KeyEsc}),
+       "Warning: 0.01 psia is beyond the fits",
+       {}},
+      {"SteamAt9999F",
+       Script({"s", KeyEnter, "9999.99", KeyEsc}),
+       "Warning: 9999.99 F is above the tested 1500 F",
+       {}},
+      {"SteamAtPoint01F", Script({"s", KeyEnter, ".01", KeyEsc}), "Warning: 0.01 F is water", {}},
+      {"SteamAt9999psiaAnd9999F",
+       Script({"s", "9999.99", KeyEnter, "9999.99", KeyEsc}),
+       "Warning: 9999.99 psia is beyond the tested",
+       {}},
+      {"SteamAtPoint01psiaAndPoint01F",
+       Script({"s", ".01", KeyEnter, ".01", KeyEsc}),
+       "Warning: 0.01 psia is beyond the tested",
+       {}},
+      {"TurbineInletAt9999psia",
+       Turbine("9999.99", "", "", ""),
+       "Warning: inlet 9999.99 psia is beyond the fits",
+       {}},
+      {"TurbineInletAtPoint01psia",
+       Turbine(".01", "", "", ""),
+       "Outlet and steam rates not computed: no answer",
+       {}},
+      {"TurbineInletAt9999F",
+       Turbine("", "9999.99", "", ""),
+       "Warning: inlet 9999.99 F is above the tested 1500 F",
+       {}},
+      {"TurbineInletAtPoint01F", Turbine("", ".01", "", ""), "Warning: inlet 0.01 F is water", {}},
       // The saturation fit puts the outlet at -19367 F there, below absolute zero: the three
       // steps that evaluate the superheated equation at it fault (invalid operation).
-      {"TurbineOutletAt9999psia", Turbine("", "", "9999.99", ""), true, {5, 5, 5}},
-      {"TurbineOutletAtPoint01psia", Turbine("", "", ".01", ""), true, {}},
-      {"TurbineEfficiencyPoint01", Turbine("", "", "", ".01"), false, {}},
-      {"TurbineEfficiency999", Turbine("", "", "", "999.99"), false, {}},
-      {"TurbineOutletAboveInlet", Turbine("150", "", "600", ""), false, {}},
-      {"TurbineSuperheatedOutletAboveInlet", Turbine("150", "700", "600", ""), true, {}},
+      {"TurbineOutletAt9999psia",
+       Turbine("", "", "9999.99", ""),
+       "Outlet and steam rates not computed: run-time error 5 in step 11 (+2)",
+       {5, 5, 5}},
+      {"TurbineOutletAtPoint01psia",
+       Turbine("", "", ".01", ""),
+       "Warning: outlet 0.01 psia is beyond the fits",
+       {}},
+      {"TurbineEfficiencyPoint01", Turbine("", "", "", ".01"), "", {}},
+      {"TurbineEfficiency999",
+       Turbine("", "", "", "999.99"),
+       "Warning: an efficiency of 999.99 % is above 100 %",
+       {}},
+      {"TurbineOutletAboveInlet",
+       Turbine("150", "", "600", ""),
+       "Warning: outlet 600 psia is not below inlet 150 psia",
+       {}},
+      {"TurbineSuperheatedOutletAboveInlet",
+       Turbine("150", "700", "600", ""),
+       "Warning: outlet 600 psia is not below inlet 150 psia",
+       {}},
       // No enthalpy drop: both steam rates divide by zero.
-      {"TurbineEqualPressures", Turbine("600", "", "600", ""), false, {11, 11}},
-      {"TurbineSuperheatedEqualPressures", Turbine("600", "700", "600", ""), false, {}},
+      {"TurbineEqualPressures",
+       Turbine("600", "", "600", ""),
+       "Steam rates not computed: the enthalpy drop is zero (run-time error 11)",
+       {11, 11}},
+      {"TurbineSuperheatedEqualPressures",
+       Turbine("600", "700", "600", ""),
+       "Warning: outlet 600 psia is not below inlet 600 psia",
+       {}},
   };
   return cases;
 }
@@ -105,11 +150,11 @@ TEST_P(ExtremeInputs, EndInAResultsWindowWithFiniteValues) {
   ASSERT_TRUE(results) << "no results window";
   EXPECT_EQ(errorCodes, c.errorCodes);
   std::string warningRow = results->RowText(kWarningRow, 2, 79);
-  if (c.warning)
-    EXPECT_NE(warningRow.find("Warning: "), std::string::npos) << warningRow;
+  const size_t start = warningRow.find_first_not_of(' ');
+  if (c.warning.empty())
+    EXPECT_EQ(start, std::string::npos) << warningRow;
   else
-    EXPECT_EQ(warningRow.find_first_not_of(std::string{' ', '\0'}), std::string::npos)
-        << warningRow;
+    EXPECT_EQ(warningRow.substr(start, c.warning.size()), c.warning) << warningRow;
   EXPECT_GT(run.counts.menuWaits, 0u) << "the menu did not come back after the results";
 }
 

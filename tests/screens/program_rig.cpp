@@ -6,8 +6,12 @@
 namespace vaprix::testing {
 
 void ProgramRig::RunFromMenu(std::initializer_list<std::string> keys) {
+  RunFromMenu(std::vector<std::string>(keys));
+}
+
+void ProgramRig::RunFromMenu(const std::vector<std::string>& keys) {
   terminal.Add({" "});
-  terminal.Add(keys);
+  for (const std::string& key : keys) terminal.Add({key});
   try {
     status = RunShell(p.shell, app);
     ended = true;

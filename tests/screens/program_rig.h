@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "screens/vaprix_program.h"
 #include "support/scripted_devices.h"
@@ -23,6 +24,7 @@ struct ProgramRig {
   // typed. Stops when the program ends or the keys are used up; the screen is then as it was at
   // the last wait.
   void RunFromMenu(std::initializer_list<std::string> keys);
+  void RunFromMenu(const std::vector<std::string>& keys);
 
   const Screen& screen() const { return p.shell.windows.screen; }
 };

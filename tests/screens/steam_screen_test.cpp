@@ -109,25 +109,48 @@ TEST(SteamResults, SuperheatedAt600And700) {
   EXPECT_EQ(Text(rig.screen(), 9, 25, 31), " 700.00");
 }
 
-TEST(SteamResults, BelowSaturationIsShownWithAWarning) {
-  ProgramRig rig;
-  rig.RunFromMenu({"s", "600", KeyEnter, "400", KeyEsc});
-  const Screen& screen = rig.screen();
-  EXPECT_EQ(Text(screen, 15, 2, 79), " Steam Properties:  Superheated" + std::string(47, ' '));
-  EXPECT_EQ(Text(screen, 16, 30, 39), "    0.5566");
-  EXPECT_EQ(Text(screen, 17, 30, 39), " 1091.9454");
-  EXPECT_EQ(Text(screen, 18, 30, 39), "    1.3214");
-  EXPECT_EQ(Text(screen, 23, 1, 80),
-            "║     Warning: 400 F is below saturation (486.21 F) at 600 psia; not steam.    ║");
-  EXPECT_TRUE(AttrsAre(screen, 23, 7, 1, 68, 0x1E));
+// The first warning and the count of the others, on the warning row in yellow on blue.
+std::string WarningRow(const Screen& screen) {
+  std::string row = Text(screen, 23, 2, 79);
+  const size_t start = row.find_first_not_of(' ');
+  return start == std::string::npos ? "" : row.substr(start, row.find_last_not_of(' ') - start + 1);
 }
 
-TEST(SteamResults, PressureOutsideTheFittedRangeIsShownWithAWarning) {
-  ProgramRig rig;
-  rig.RunFromMenu({"s", "3000", KeyEsc});
-  EXPECT_NE(Text(rig.screen(), 23, 2, 79).find("Warning: 3000 psia is outside the fitted range"),
-            std::string::npos)
-      << DumpScreen(rig.screen());
+TEST(SteamResults, WarningLineSaysWhyAValueMayBeOff) {
+  struct Case {
+    const char* pressure;
+    const char* temperature;  // empty: saturated steam
+    std::string warning;      // empty: the row stays blank
+  };
+  const Case cases[] = {
+      {"600", "700", ""},
+      {"600", "400", "Warning: 400 F is water: 600 psia boils at 486.21 F"},
+      // At the shown precision the temperature either is below saturation or is not.
+      {"600", "486.2", "Warning: 486.2 F is water: 600 psia boils at 486.21 F"},
+      {"600", "486.21", ""},
+      {"3000", "", "Warning: 3000 psia is beyond the fits (0.62 to 1650 psia)"},
+      {"175", "", "Warning: from 160 to 192 psia vg may be up to 1.6 % high"},
+      {"200", "", ""},
+      // Below the fits only a bound of the saturation temperature is known.
+      {".3", "50", "Warning: 0.3 psia is below the fits; 50 F may not be steam"},
+      {".3", "100", ""},
+      {".01", ".01", "Warning: 0.01 psia is beyond the tested 0.1 to 3200 psia"},
+      // Above 1460 psia the equation needs 50 F of superheat: 3000 psia boils at 695.4 F.
+      {"3000", "750", ""},
+      {"3000", "740", "Warning: 740 F at 3000 psia is too near saturation"},
+      {"600", "1600", "Warning: 1600 F is above the tested 1500 F"},
+      {"9999", "1600", "Warning: 9999 psia is beyond the tested 0.1 to 3200 psia (+1)"},
+  };
+  for (const Case& c : cases) {
+    ProgramRig rig;
+    std::string temperature = c.temperature;
+    rig.RunFromMenu({"s", c.pressure, KeyEnter, temperature.empty() ? "0" : temperature, KeyEsc});
+    EXPECT_EQ(WarningRow(rig.screen()), c.warning) << c.pressure << " psia, " << c.temperature;
+    if (!c.warning.empty()) {
+      const int col = 2 + static_cast<int>(Text(rig.screen(), 23, 2, 79).find_first_not_of(' '));
+      EXPECT_TRUE(AttrsAre(rig.screen(), 23, col, 1, static_cast<int>(c.warning.size()), 0x1E));
+    }
+  }
 }
 
 TEST(SteamResults, WideValueIsPrintedInFullAfterPercent) {

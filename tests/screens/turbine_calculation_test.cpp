@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/case_warnings.h"
 #include "steam/superheat.h"
 #include "windows/runtime_error.h"
 
@@ -77,7 +78,8 @@ TEST(CalculateTurbine, WorkedExampleASaturatedInletEndsWet) {
   EXPECT_TRUE(RoundsTo(t.theoreticalSteamRate, 30.9));
   EXPECT_TRUE(RoundsTo(t.actualSteamRate, 51.5));
   EXPECT_DOUBLE_EQ(t.theoreticalSteamRate, 3413 / (t.inletEnthalpy - h2s));
-  EXPECT_EQ(t.entropySearchEvaluations + t.enthalpySearchEvaluations, 0);
+  EXPECT_FALSE(t.entropySearch.ran || t.enthalpySearch.ran);
+  EXPECT_TRUE(t.missing.none());
   EXPECT_TRUE(rig.rec.faults.empty());
 }
 
@@ -88,10 +90,10 @@ TEST(CalculateTurbine, WorkedExampleBSuperheatedEndTakesBothSearches) {
   EXPECT_TRUE(RoundsTo(t.inletEnthalpy, 1350));
   EXPECT_TRUE(RoundsTo(t.inletEntropy, 1.59));
   EXPECT_GT(t.inletEntropy, t.outletSaturation.sg);
-  EXPECT_EQ(t.entropySearchEvaluations, 6);
-  EXPECT_EQ(t.enthalpySearchEvaluations, 5);
-  EXPECT_FALSE(t.entropySearchUnconverged);
-  EXPECT_FALSE(t.enthalpySearchUnconverged);
+  EXPECT_EQ(t.entropySearch.evaluations, 6);
+  EXPECT_EQ(t.enthalpySearch.evaluations, 5);
+  EXPECT_TRUE(t.entropySearch.found && t.enthalpySearch.found);
+  EXPECT_FALSE(t.entropySearch.extended || t.enthalpySearch.extended);
 
   // The entropy search's six points: Tsat2, up 1/2, down 1/4, 1/8, 1/16, 1/32 of the range.
   const double tSat2 = t.outletSaturation.tSat, range = 1000 - tSat2;
@@ -107,7 +109,36 @@ TEST(CalculateTurbine, WorkedExampleBSuperheatedEndTakesBothSearches) {
   EXPECT_EQ(t.outletQuality, 1.0);
   EXPECT_TRUE(RoundsTo(t.theoreticalSteamRate, 23.6));
   EXPECT_TRUE(RoundsTo(t.actualSteamRate, 39.4));
+  EXPECT_TRUE(t.missing.none());
   EXPECT_TRUE(rig.rec.faults.empty());
+}
+
+TEST(CalculateTurbine, WetIsentropicEndWithSuperheatedActualEndSearchesOnlyTheActualTemperature) {
+  // 600 psia 700 F to atmospheric exhaust at 60 %: the isentropic end is wet, the actual end
+  // lies above hg2. h2s and h2 stand as the wet relations give them; only T2 is searched for.
+  TurbineRig rig(600, 700, 14.7, 60);
+  rig.Calculate();
+  const TurbineCase& t = rig.turbine;
+  const SaturationState out = rig.Sat(14.7);
+  ASSERT_GE(out.sg, t.inletEntropy);
+  const double x2s = (t.inletEntropy - out.sf) / (out.sg - out.sf);
+  const double h2s = x2s * out.hg + out.hf * (1 - x2s);
+  EXPECT_EQ(t.isentropicEnthalpy, h2s);
+  EXPECT_DOUBLE_EQ(t.outletEnthalpy, t.inletEnthalpy - 0.6 * (t.inletEnthalpy - h2s));
+  EXPECT_GT(t.outletEnthalpy, out.hg);
+  EXPECT_FALSE(t.entropySearch.ran);
+  EXPECT_TRUE(t.enthalpySearch.found);
+  EXPECT_EQ(t.outletQuality, 1.0);
+  EXPECT_TRUE(RoundsTo(t.theoreticalSteamRate, 10.87, 4));
+  EXPECT_TRUE(RoundsTo(t.actualSteamRate, 18.11, 4));
+  EXPECT_TRUE(RoundsTo(t.outletTemperature, 236.60, 5));
+  EXPECT_TRUE(t.missing.none());
+  // The theoretical steam rate does not depend on the efficiency.
+  for (double efficiency : {40.0, 65.0, 100.0}) {
+    TurbineRig other(600, 700, 14.7, efficiency);
+    other.Calculate();
+    EXPECT_EQ(other.turbine.theoreticalSteamRate, t.theoreticalSteamRate) << efficiency;
+  }
 }
 
 TEST(CalculateTurbine, ServesHotKeysBeforeEveryStep) {
@@ -173,7 +204,7 @@ TEST(CalculateTurbine, OutletEntropyEqualToInletTakesTheWetBranchWithFullQuality
   EXPECT_EQ(t.outletEnthalpy, t.inletEnthalpy);
   EXPECT_EQ(t.outletQuality, 1.0);
   EXPECT_EQ(t.outletTemperature, t.outletSaturation.tSat);
-  EXPECT_EQ(t.entropySearchEvaluations, 0);
+  EXPECT_FALSE(t.entropySearch.ran);
   // The faulted steps commit nothing and are each reported once, with their own location.
   ASSERT_EQ(rig.rec.faults.size(), 2u);
   EXPECT_EQ(rig.rec.faults[0].first, error_code::kDivisionByZero);
@@ -181,38 +212,92 @@ TEST(CalculateTurbine, OutletEntropyEqualToInletTakesTheWetBranchWithFullQuality
   EXPECT_NE(rig.rec.faults[0].second, rig.rec.faults[1].second);
   EXPECT_EQ(t.actualSteamRate, 22);
   EXPECT_EQ(t.theoreticalSteamRate, 11);
+  // They are not this case's: they are marked missing, and the first fault is kept.
+  EXPECT_FALSE(t.Shown(TurbineResult::kActualSteamRate));
+  EXPECT_FALSE(t.Shown(TurbineResult::kTheoreticalSteamRate));
+  EXPECT_TRUE(t.Shown(TurbineResult::kOutletQuality));
+  ASSERT_TRUE(t.firstFault);
+  EXPECT_EQ(t.firstFault->code, error_code::kDivisionByZero);
+  EXPECT_EQ(t.firstFault->location, rig.rec.faults[0].second);
 }
 
-TEST(CalculateTurbine, WetIsentropicEndWithSuperheatedActualEndTakesTheWholeSuperheatedBranch) {
+TEST(CalculateTurbine, LowEfficiencyFromASaturatedInletKeepsTheWetIsentropicEnd) {
   TurbineRig rig(600, 0, 150, 5);
   rig.Calculate();
   const TurbineCase& t = rig.turbine;
   ASSERT_GE(t.outletSaturation.sg, t.inletEntropy);  // isentropic end is wet
   EXPECT_GT(t.outletEnthalpy, t.outletSaturation.hg);
-  EXPECT_GT(t.entropySearchEvaluations, 0);  // a fresh entropy search for T2s
-  EXPECT_GT(t.enthalpySearchEvaluations, 0);
+  EXPECT_FALSE(t.entropySearch.ran);
+  EXPECT_GT(t.enthalpySearch.evaluations, 0);
   EXPECT_EQ(t.outletQuality, 1.0);
   EXPECT_GT(t.outletTemperature, t.outletSaturation.tSat);
-  // The isentropic enthalpy is the superheated one, not the wet mixture's.
   const SaturationState out = t.outletSaturation;
   const double x2s = (t.inletEntropy - out.sf) / (out.sg - out.sf);
   const double wetH2s = x2s * out.hg + out.hf * (1 - x2s);
-  EXPECT_NE(t.theoreticalSteamRate, 3413 / (t.inletEnthalpy - wetH2s));
+  EXPECT_DOUBLE_EQ(t.theoreticalSteamRate, 3413 / (t.inletEnthalpy - wetH2s));
   EXPECT_TRUE(rig.rec.faults.empty());
 }
 
-TEST(CalculateTurbine, SearchThatCannotConvergeStopsAfterSixtyHalvingsAndIsRecorded) {
-  // 1200 F at 100 psia expanded to 50 psia: the actual end lies above the 1000 F ceiling.
-  TurbineRig rig(100, 1200, 50, 60);
+// The temperature at which the superheated state at p has the target value, by bisection to
+// the resolution of a double: the answer the searches approach, found here on their own.
+double ExactTemperature(double target, double pPsia, SearchQuantity q, double low, double high) {
+  for (int i = 0; i < 200; ++i) {
+    const double middle = 0.5 * (low + high);
+    (TemperatureOf(middle, pPsia, q) < target ? low : high) = middle;
+  }
+  return 0.5 * (low + high);
+}
+
+TEST(CalculateTurbine, SearchesGoOnPastTheirHalvingRangeToTheirTolerance) {
+  // 600 psia 1400 F to 500 psia: both end temperatures lie above the 1000 F ceiling of the
+  // halving; the bracket from Tsat2 to the inlet temperature holds them.
+  TurbineRig rig(600, 1400, 500, 60);
   rig.Calculate();
   const TurbineCase& t = rig.turbine;
-  EXPECT_FALSE(t.entropySearchUnconverged);
-  EXPECT_TRUE(t.enthalpySearchUnconverged);
-  EXPECT_EQ(t.enthalpySearchEvaluations, kMaxSearchHalvings + 1);
-  // The value kept is where the search stopped, against the ceiling.
-  EXPECT_LE(t.outletTemperature, 1000.0);
-  EXPECT_GT(t.outletTemperature, 999.999);
-  EXPECT_DOUBLE_EQ(t.actualSteamRate, 3413 / (t.inletEnthalpy - t.outletEnthalpy));
+  EXPECT_TRUE(t.entropySearch.found && t.entropySearch.extended);
+  EXPECT_TRUE(t.enthalpySearch.found && t.enthalpySearch.extended);
+  EXPECT_GT(t.entropySearch.evaluations, kMaxSearchHalvings + 1);
+  EXPECT_TRUE(t.missing.none());
+
+  const double s1 = TemperatureOf(1400, 600, SearchQuantity::kEntropy);
+  const double h1 = TemperatureOf(1400, 600, SearchQuantity::kEnthalpy);
+  const double t2s = ExactTemperature(s1, 500, SearchQuantity::kEntropy, 1000, 1400);
+  const double h2s = TemperatureOf(t2s, 500, SearchQuantity::kEnthalpy);
+  const double h2 = h1 - 0.6 * (h1 - h2s);
+  EXPECT_GT(t2s, 1000);
+  // Each search ends within its tolerance of its target...
+  EXPECT_LT(std::fabs(TemperatureOf(t.isentropicTemperature, 500, SearchQuantity::kEntropy) - s1),
+            kSearchTolerance * s1);
+  EXPECT_LT(std::fabs(TemperatureOf(t.outletTemperature, 500, SearchQuantity::kEnthalpy) -
+                      t.outletEnthalpy),
+            kSearchTolerance * t.outletEnthalpy);
+  EXPECT_GT(t.outletTemperature, 1000);
+  // ...and the steam rates lie within the uncertainty the tolerance leaves, which is told.
+  const double exactRate = 3413 / (h1 - h2s);
+  const double uncertainty = SearchRateUncertaintyPercent(t) / 100;
+  EXPECT_GT(uncertainty, 0.01);
+  EXPECT_LT(std::fabs(t.theoreticalSteamRate / exactRate - 1), uncertainty);
+  EXPECT_LT(std::fabs(t.actualSteamRate / (3413 / (h1 - h2)) - 1), uncertainty);
+  EXPECT_TRUE(RoundsTo(exactRate, 94.0, 3));  // six times what the halving alone gave (15.75)
+}
+
+TEST(CalculateTurbine, SearchWithNoAnswerInItsBracketLeavesWhatDependsOnItMissing) {
+  // 14.7 psia 1500 F compressed to 1450 psia: the isentropic end would lie far above 1500 F,
+  // outside the model's range, so neither it nor anything computed from it is shown.
+  TurbineRig rig(14.7, 1500, 1450, 60);
+  rig.turbine.theoreticalSteamRate = 11;
+  rig.Calculate();
+  const TurbineCase& t = rig.turbine;
+  EXPECT_FALSE(t.entropySearch.found);
+  EXPECT_TRUE(t.entropySearch.extended);
+  EXPECT_EQ(t.entropySearch.bracketLow, t.outletSaturation.tSat);
+  EXPECT_EQ(t.entropySearch.bracketHigh, 1500);
+  EXPECT_TRUE(t.Shown(TurbineResult::kInletEnthalpy));
+  EXPECT_TRUE(t.Shown(TurbineResult::kOutletSaturationTemperature));
+  for (TurbineResult r : {TurbineResult::kOutletTemperature, TurbineResult::kOutletEnthalpy,
+                          TurbineResult::kTheoreticalSteamRate, TurbineResult::kActualSteamRate})
+    EXPECT_FALSE(t.Shown(r)) << static_cast<int>(r);
+  EXPECT_FALSE(t.firstFault);
   EXPECT_TRUE(rig.rec.faults.empty());
 }
 
@@ -221,9 +306,9 @@ TEST(SearchOutletTemperature, TargetMetAtSaturationTakesOneEvaluation) {
   rig.turbine.outletSaturation = rig.Sat(150);
   const double tSat = rig.turbine.outletSaturation.tSat;
   const double target = TemperatureOf(tSat, 150, SearchQuantity::kEnthalpy);
-  const SearchOutcome outcome =
+  const SearchReport outcome =
       SearchOutletTemperature(rig.turbine, target, SearchQuantity::kEnthalpy, 30, rig.rec.runner);
-  EXPECT_TRUE(outcome.converged);
+  EXPECT_TRUE(outcome.found);
   EXPECT_EQ(outcome.evaluations, 1);
   EXPECT_EQ(rig.turbine.outletTemperature, tSat);
 }
@@ -231,9 +316,9 @@ TEST(SearchOutletTemperature, TargetMetAtSaturationTakesOneEvaluation) {
 TEST(SearchOutletTemperature, ZeroTargetFaultsAtItsFirstTestWithOneReport) {
   TurbineRig rig(600, 700, 150, 60);
   rig.turbine.outletSaturation = rig.Sat(150);
-  const SearchOutcome outcome =
+  const SearchReport outcome =
       SearchOutletTemperature(rig.turbine, 0.0, SearchQuantity::kEntropy, 10, rig.rec.runner);
-  EXPECT_FALSE(outcome.converged);
+  EXPECT_FALSE(outcome.found);
   EXPECT_EQ(outcome.evaluations, 1);
   ASSERT_EQ(rig.rec.faults.size(), 1u);
   EXPECT_EQ(rig.rec.faults[0], std::make_pair(error_code::kDivisionByZero, 12));
@@ -248,6 +333,14 @@ TEST(CalculateTurbine, NonPositiveOutletPressureFaultsThroughTheRunner) {
   EXPECT_EQ(rig.turbine.outletSaturation.tSat, 123);  // the faulted step committed nothing
   EXPECT_FALSE(std::isnan(rig.turbine.outletTemperature));
   EXPECT_FALSE(std::isnan(rig.turbine.actualSteamRate));
+  // Everything at the outlet depends on the faulted step; the inlet does not.
+  const TurbineCase& t = rig.turbine;
+  EXPECT_TRUE(t.Shown(TurbineResult::kInletEnthalpy));
+  for (TurbineResult r :
+       {TurbineResult::kOutletSaturationTemperature, TurbineResult::kOutletTemperature,
+        TurbineResult::kOutletEnthalpy, TurbineResult::kOutletQuality,
+        TurbineResult::kTheoreticalSteamRate, TurbineResult::kActualSteamRate})
+    EXPECT_FALSE(t.Shown(r)) << static_cast<int>(r);
 }
 
 }  // namespace

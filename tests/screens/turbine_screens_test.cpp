@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "steam/saturation.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
 
@@ -108,17 +109,26 @@ TEST(TurbineResults, WorkedExampleB) {
 ║             Expansion Efficiency [%]           60.00                         ║
 ║             Theoretical Steam Rate [lb/kWh]    23.63                         ║
 ║             Actual Steam Rate [lb/kWh]         39.38                         ║
-║                                                                              ║)"));
+║         Warning: the entropy search may move the steam rates by 1.7 %        ║)"));
 }
 
 TEST(TurbineResults, ValuesAreKeptAndTheSaturationTemperatureIsWrittenBack) {
+  // On the next use the form shows every value Esc would calculate with, before any field is
+  // visited: the kept pressures and efficiency, and the inlet saturation temperature.
   ProgramRig rig;
-  rig.RunFromMenu({"t", KeyEsc, " ", "t", KeyEnter});
+  rig.RunFromMenu({"t", KeyEsc, " ", "t"});
   const Screen& screen = rig.screen();
-  EXPECT_EQ(Text(screen, 7, 30, 36), " 600.00");
-  EXPECT_EQ(Text(screen, 8, 30, 36), " 486.21");  // being edited: the inlet saturation temperature
-  EXPECT_EQ(rig.p.turbine.inletTemperature, rig.p.turbine.inletTemperature);
-  EXPECT_GT(rig.p.turbine.inletTemperature, 486.2);
+  EXPECT_TRUE(RowsAre(screen, 7, 4, R"(
+Inlet Pressure [psia]      600.00
+Inlet Temperature [F]      486.21
+
+Outlet Pressure [psia]     150.00
+Expansion Efficiency [%]    60.00)"));
+  EXPECT_TRUE(AttrsAre(screen, 7, 30, 1, 7, 0x71));  // the first field is being edited
+  EXPECT_TRUE(AttrsAre(screen, 8, 30, 1, 7, 0x17));
+  SteamCoefficients table;
+  LoadSteamCoefficients(table);
+  EXPECT_EQ(rig.p.turbine.inletTemperature, SaturationProperties(table, 600).tSat);
 
   // The repeated run treats the inlet as superheated at that temperature, with no warning.
   ProgramRig repeated;
@@ -135,19 +145,19 @@ TEST(TurbineResults, WarningLineNamesTheMostSeriousDoubt) {
     std::string warning;  // empty: the row stays blank
   };
   const Case cases[] = {
-      {"a search that cannot converge",
+      {"an end above the halving's 1000 F, found all the same",
        {"t", "100", KeyEnter, "1200", KeyEnter, "50", KeyEsc},
-       "Warning: the outlet temperature search stopped short of its 0.2 % tolerance."},
+       "Warning: the entropy search may move the steam rates by 2.2 %"},
       {"an inlet below saturation",
        {"t", KeyEnter, "400", KeyEsc},
-       "Warning: 400 F is below saturation (486.21 F) at 600 psia; not steam."},
+       "Warning: inlet 400 F is water: 600 psia boils at 486.21 F"},
       {"an outlet pressure outside the fitted range",
        {"t", KeyEnter, KeyEnter, ".5", KeyEsc},
-       "Warning: outlet 0.5 psia is outside the fitted range (0.62 to 1650 psia)."},
+       "Warning: outlet 0.5 psia is beyond the fits (0.62 to 1650 psia)"},
       {"an inlet pressure outside the fitted range",
        {"t", "2000", KeyEsc},
-       "Warning: inlet 2000 psia is outside the fitted range (0.62 to 1650 psia)."},
-      {"worked example B", {"t", KeyEnter, "700", KeyEsc}, ""},
+       "Warning: inlet 2000 psia is beyond the fits (0.62 to 1650 psia) (+1)"},
+      {"worked example A", {"t", KeyEsc}, ""},
   };
   for (const Case& c : cases) {
     ProgramRig rig;
@@ -172,21 +182,36 @@ TEST(TurbineResults, RateTooWideForItsColumnIsPrintedAfterPercent) {
   EXPECT_EQ(Text(rig.screen(), 20, 48, 54), "   0.01");
 }
 
-TEST(TurbineResults, ZeroEnthalpyDropShowsTheErrorWindowThenTheResults) {
+TEST(TurbineResults, ZeroEnthalpyDropShowsTheErrorWindowThenDashesAfterAnEarlierCase) {
+  // Worked example B, then the same 600 psia as a saturated inlet expanded to its own pressure.
+  const std::string bs = KeyBackspace;
+  const std::initializer_list<std::string> exampleB = {"t", KeyEnter, "700", KeyEsc, " "};
+  const std::initializer_list<std::string> equal = {"t", KeyEnter, bs, bs,    bs,    KeyEnter,
+                                                    bs,  bs,       bs, "600", KeyEsc};
+  std::vector<std::string> keys(exampleB);
+  keys.insert(keys.end(), equal);
   ProgramRig rig;
-  rig.RunFromMenu({"t", KeyEnter, KeyEnter, "600", KeyEsc});
+  rig.RunFromMenu(keys);
   const Screen& error = rig.screen();
   EXPECT_EQ(Text(error, 5, 50, 71), " Program Error Window ");
   EXPECT_EQ(Text(error, 6, 43, 62), "An Error of Type  11");
 
+  // Both rates fault and keep example B's values in the record, but the window shows dashes
+  // and says why.
+  keys.insert(keys.end(), {" ", " "});
   ProgramRig after;
-  after.RunFromMenu({"t", KeyEnter, KeyEnter, "600", KeyEsc, " ", " "});
+  after.RunFromMenu(keys);
   const Screen& screen = after.screen();
   EXPECT_EQ(Text(screen, 13, 28, 53), " Expansion Turine Results ");
-  // Both rates failed and keep the values they had before: none yet.
-  EXPECT_EQ(Text(screen, 21, 48, 54), "   0.00");
-  EXPECT_EQ(Text(screen, 22, 48, 54), "   0.00");
-  EXPECT_EQ(Text(screen, 19, 52, 58), "   1.00");
+  EXPECT_TRUE(RowsAre(screen, 19, R"(
+║  Steam Quality [lbvap/lb]             1.00          1.00                     ║
+║             Expansion Efficiency [%]           60.00                         ║
+║             Theoretical Steam Rate [lb/kWh]  -------                         ║
+║             Actual Steam Rate [lb/kWh]       -------                         ║
+║ Steam rates not computed: the enthalpy drop is zero (run-time error 11) (+1) ║)"));
+  EXPECT_TRUE(AttrsAre(screen, 23, 3, 1, 76, 0x1E));
+  EXPECT_NEAR(after.p.turbine.theoreticalSteamRate, 23.63, 0.005);  // the record keeps them
+  EXPECT_NEAR(after.p.turbine.actualSteamRate, 39.38, 0.005);
 }
 
 TEST(TurbineResults, HelpIsServedBetweenTheStepsOfTheCalculation) {

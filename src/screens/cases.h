@@ -1,0 +1,90 @@
+// The records of the three functions: each one's inputs and results, kept between the screens
+// that fill and show them, and what of the results the last calculation could not give.
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <string>
+
+#include "steam/saturation.h"
+#include "steam/superheat.h"
+
+namespace vaprix {
+
+// A calculation step that faulted: its run-time error code and the number that names the step.
+struct StepFault {
+  int code = 0;
+  int location = 0;
+};
+
+struct SteamCase {
+  double pressure = 0;     // [psia]; 600 when left at 0; reset after the results
+  double temperature = 0;  // [F]; exactly 0 means saturated steam; reset after the results
+  SaturationState saturation;
+  SuperheatState superheat;
+  // The last calculation's step faulted: the record keeps the values of before, which are not
+  // this case's and so are not shown.
+  std::optional<StepFault> fault;
+};
+
+// The results of a turbine case that the results window shows, each in one place.
+enum class TurbineResult {
+  kInletTemperature,  // replaced by the saturation temperature for a saturated inlet
+  kInletEnthalpy,
+  kInletEntropy,
+  kOutletSaturationTemperature,
+  kOutletTemperature,
+  kOutletEnthalpy,
+  kOutletQuality,
+  kTheoreticalSteamRate,
+  kActualSteamRate,
+  kCount
+};
+
+// How one temperature search of the last calculation went.
+struct SearchReport {
+  bool ran = false;
+  bool found = false;      // the tolerance was met
+  bool extended = false;   // found only by the search over the bracket, past the halving range
+  int evaluations = 0;     // of the superheated equation, both stages together
+  double compared = 0;     // the compared quantity at the temperature found
+  double bracketLow = 0;   // [F] the bracket of the extended search
+  double bracketHigh = 0;  // [F]
+};
+
+struct TurbineCase {
+  double inletPressure = 0;         // P1 [psia]
+  double inletTemperature = 0;      // T1 [F]; exactly 0 means saturated steam
+  double outletPressure = 0;        // P2 [psia]
+  double expansionEfficiency = 0;   // [%]
+  double inletEnthalpy = 0;         // h1 [BTU/lb]
+  double inletEntropy = 0;          // s1 [BTU/(lb F)]
+  double outletEnthalpy = 0;        // actual h2 [BTU/lb]
+  double outletTemperature = 0;     // actual T2 [F]; also the iterate of both searches
+  double outletQuality = 0;         // x2 [lb vapour/lb]
+  double theoreticalSteamRate = 0;  // [lb/kWh]
+  double actualSteamRate = 0;       // [lb/kWh]
+  SaturationState outletSaturation;
+
+  // Of the last calculation: whether the inlet was saturated steam (the inlet temperature then
+  // became its saturation temperature), the isentropic end enthalpy and temperature, the two
+  // searches, the results it could not give and the first step that faulted.
+  bool saturatedInlet = false;
+  double isentropicEnthalpy = 0;     // h2s [BTU/lb]
+  double isentropicTemperature = 0;  // T2s [F], when the entropy search ran
+  SearchReport entropySearch;
+  SearchReport enthalpySearch;
+  std::bitset<static_cast<size_t>(TurbineResult::kCount)> missing;
+  std::optional<StepFault> firstFault;
+
+  bool Shown(TurbineResult result) const { return !missing[static_cast<size_t>(result)]; }
+};
+
+struct ProjectInfo {
+  std::string company;
+  std::string engineer;
+  std::string project;
+  std::string date;  // "MM-DD-YYYY" by default; typed dates are digits only
+};
+
+}  // namespace vaprix
