@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test bench check-sanitize fuzz clean
+.PHONY: all deps run test bench accuracy check-sanitize fuzz clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -26,6 +26,11 @@ test: deps all
 bench: all
 	@tools/install-deps.sh --bench
 	@tools/bench.sh $(BUILD)
+
+# Writes docs/accuracy.md and docs/accuracy.png anew from the program's model and IAPWS-IF97.
+accuracy: all
+	@tools/install-deps.sh --bench
+	/usr/bin/python3 tools/accuracy.py --tool $(BUILD)/tools/steam_table
 
 check-sanitize: deps
 	cmake --preset sanitize

@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev tmux)
+          libbenchmark-dev libvterm-dev tmux python3-iapws)
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(python3-iapws python3-matplotlib)
+  packages+=(python3-matplotlib)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
