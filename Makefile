@@ -7,8 +7,10 @@ RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps-run deps-test run test bench check-sanitize fuzz clean
+.PHONY: all deps-run deps-test run test install bench check-sanitize fuzz clean
 
 # The developer build is configured from its preset every time, so that a change of the preset
 # reaches a build that exists; a new one starts without its tests, which `make test` turns on.
@@ -30,6 +32,12 @@ test: deps-test
 	cmake --preset default -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The release build, installed under DESTDIR/PREFIX: the program, its manual page, the documents.
+install: deps-run
+	cmake --preset release -B $(RELEASE_BUILD) -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD)
 
 bench:
 	@tools/install-deps.sh bench
