@@ -1,49 +1,69 @@
 # Thin wrapper over CMake: `make run` builds and starts VAPRIX, `make test` builds and runs every
-# test. Both install missing Debian packages first.
+# test. Each target first installs the Debian packages it needs that are missing.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
+RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps run test bench accuracy check-sanitize fuzz clean
+.PHONY: all deps-run deps-test run test install bench accuracy check-sanitize fuzz clean
 
-all: $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+# The developer build is configured from its preset every time, so that a change of the preset
+# reaches a build that exists; a new one starts without its tests, which `make test` turns on.
+# `make` and `make run` build the program alone, with what building and running it needs.
+all: deps-run
+	cmake --preset default -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target vaprix
 
-deps:
-	@tools/install-deps.sh
+deps-run:
+	@tools/install-deps.sh run
 
-$(BUILD)/build.ninja: | deps
-	cmake --preset default
+deps-test:
+	@tools/install-deps.sh test
 
-run: deps all
+run: all
 	$(BUILD)/vaprix
 
-test: deps all
+test: deps-test
+	cmake --preset default -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: all
-	@tools/install-deps.sh --bench
-	@tools/bench.sh $(BUILD)
+# The release build, installed under DESTDIR/PREFIX: the program, its manual page, the documents.
+install: deps-run
+	cmake --preset release -B $(RELEASE_BUILD) -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD)
 
 # Writes docs/accuracy.md and docs/accuracy.png anew from the program's model and IAPWS-IF97.
-accuracy: all
-	@tools/install-deps.sh --bench
+accuracy: deps-test
+	@tools/install-deps.sh bench
+	cmake --preset default -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target steam_table
 	/usr/bin/python3 tools/accuracy.py --tool $(BUILD)/tools/steam_table
 
-check-sanitize: deps
-	cmake --preset sanitize
+bench:
+	@tools/install-deps.sh bench
+	cmake --preset bench -B $(BENCH_BUILD) >/dev/null
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) tools/bench.sh $(BENCH_BUILD)
+
+check-sanitize: deps-test
+	cmake --preset sanitize -B $(SANITIZE_BUILD)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Keys from libFuzzer through the whole program for FUZZ_SECONDS; the corpus stays in FUZZ_BUILD.
 fuzz:
-	@tools/install-deps.sh --fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAPRIX_FUZZ=ON -DBUILD_TESTING=OFF
+	@tools/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAPRIX_FUZZ=ON -DVAPRIX_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vaprix_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/fuzz/vaprix_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -dict=fuzz/vaprix.dict $(FUZZ_BUILD)/corpus fuzz/seeds
 
+# Every build folder: the developer build, the presets' and the fuzz build.
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) build-debug $(SANITIZE_BUILD) $(BENCH_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

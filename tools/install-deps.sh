@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing VAPRIX needs, and only those missing.
+# Installs the Debian packages that one use of the tree needs, and only those missing:
+#   run    building and running the program (make run, make install)
+#   test   the tests as well (make test, make check-sanitize); the default
+#   bench  the benchmarks (make bench)
+#   fuzz   the fuzz target (make fuzz)
 # Runs apt-get as root or through sudo; otherwise says exactly which command to run.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev tmux python3-iapws)
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(python3-matplotlib)
-fi
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+run=(g++ cmake ninja-build pkg-config libncurses-dev)
+test=(libgtest-dev libgmock-dev libvterm-dev groff-base tmux python3-iapws)
+bench=(libbenchmark-dev libvterm-dev python3-iapws python3-matplotlib)
+fuzz=(clang libclang-rt-14-dev)
+
+packages=("${run[@]}")
+for use in "${@:-test}"; do
+  case "$use" in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "usage: $0 [run|test|bench|fuzz]..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,12 +2,15 @@
 // gives the terminal back on every way out.
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
-#include <string_view>
+#include <string>
 
+#include "app/command_line.h"
 #include "screens/vaprix_program.h"
 #include "shell/step_runner.h"
 #include "windows/system_clock.h"
@@ -15,19 +18,12 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: vaprix [--help | --version]\n";
-
-constexpr const char* kHelp =
-    "usage: vaprix [--help | --version]\n"
-    "\n"
-    "VAPRIX: Steam Properties and Related Calculations. A full-screen calculator for water and\n"
-    "steam in US customary units: saturated and superheated steam properties, expansion\n"
-    "turbine performance and project information. It runs in a terminal of at least 80 x 25\n"
-    "and is driven from the keyboard: pick a function from the main menu, fill in its fields,\n"
-    "press Esc to calculate. F1 gives help, F10 leaves the program.\n"
-    "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+// Writes a text that the command line asked for; 1 when standard output cannot take it.
+int WriteToStdout(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "vaprix: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
 
 int Run() {
   std::optional<vaprix::FatalRunTimeError> fatal;
@@ -55,18 +51,17 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("vaprix %s\n", VAPRIX_VERSION);
-    return 0;
-  }
-  if (argc > 1) {
-    std::fprintf(stderr, "vaprix: unknown argument '%s'\n", argv[1]);
-    std::fputs(kUsage, stderr);
-    return 2;
+  const vaprix::CommandLine command = vaprix::ParseCommandLine({argv + 1, argv + argc});
+  switch (command.action) {
+    case vaprix::CommandAction::kHelp:
+      return WriteToStdout(vaprix::HelpText());
+    case vaprix::CommandAction::kVersion:
+      return WriteToStdout(vaprix::VersionText());
+    case vaprix::CommandAction::kUsageError:
+      std::fprintf(stderr, "vaprix: %s\n%s", command.error.c_str(), vaprix::UsageText().c_str());
+      return 2;
+    case vaprix::CommandAction::kInteractive:
+      break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("vaprix: needs an interactive terminal\n", stderr);

@@ -4,6 +4,7 @@
 #include "shell/key_service.h"
 #include "shell/program_end.h"
 #include "shell/startup.h"
+#include "shell/version.h"
 #include "windows/console.h"
 #include "windows/keys.h"
 
@@ -130,20 +131,21 @@ void AboutKeyHandler(ShellState& s) {
   kit.OpenWindow(5, 10, 17, 60, MakeAttr(7, 4), MakeAttr(15, 4), 2, MakeAttr(8, 0), 1, 1);
   kit.WindowTitle(2, MakeAttr(0, 3), " QUEN ENGINEERING ");
   kit.WindowTitle(5, MakeAttr(31, 4), " Press Any Key to Continue ");
-  // Quen Engineering is the program's fictional maker; rows 4, 8 and 13 stay empty.
-  static constexpr std::pair<int, const char*> kLines[] = {
+  // The maker, what the program is and does, and where its manual is; rows 4, 8 and 13 stay
+  // empty.
+  static const std::pair<int, std::string> kLines[] = {
       {1, "Quen Engineering"},
       {2, "Engineering software for the steam plant"},
-      {3, "(a fictional company)"},
-      {5, "VAPRIX  Version 1.0"},
-      {6, "Steam Properties and Related Calculations"},
-      {7, "US units: psia, F, ft3/lb, BTU/lb"},
+      {3, std::string("VAPRIX  Version ") + kVersion},
+      {5, "Steam Properties and Related Calculations:"},
+      {6, "a calculator for water and steam, for plant"},
+      {7, "and process engineers, in US customary units."},
       {9, "Saturated and superheated steam properties,"},
-      {10, "expansion turbine performance and"},
-      {11, "project information, kept in memory only."},
-      {12, "Nothing is read from or written to a file."},
-      {14, "1200 Condenser Lane, Steamboat Falls"},
-      {15, "Telephone 555-0142"},
+      {10, "expansion turbine performance and steam rates,"},
+      {11, "and the information of a project."},
+      {12, "Help on every screen: F1.  To leave: F10."},
+      {14, "The manual, with the keys, warnings and limits:"},
+      {15, "man vaprix"},
   };
   for (const auto& [row, text] : kLines) kit.PrintCentered(row, text);
   WaitKey(s);

@@ -2,6 +2,7 @@
 #include "shell/title_screen.h"
 
 #include "shell/key_service.h"
+#include "shell/version.h"
 
 namespace vaprix {
 
@@ -46,10 +47,10 @@ void TitleScreen(ShellState& s) {
   kit.PrintCentered(10, "Steam Properties and Related Calculations");
   kit.PrintCentered(11, "by");
   kit.PrintCentered(13, "Quen Engineering");
-  // The contact lines are those of a maker that does not exist.
-  kit.PrintCentered(14, "1200 Condenser Lane, Steamboat Falls (a fictional address)");
-  kit.PrintCentered(15, "Telephone 555-0142");
-  kit.PrintCentered(16, "quen-engineering.example");
+  // What the program is, which version, and where to read more.
+  kit.PrintCentered(14, "A calculator for water and steam, for plant and process engineers");
+  kit.PrintCentered(15, std::string("Version ") + kVersion);
+  kit.PrintCentered(16, "The manual: man vaprix");
   WaitKey(s);
   kit.CloseWindow();
 }

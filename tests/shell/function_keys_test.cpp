@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/hot_key_handlers.h"
+#include "shell/version.h"
 #include "shell_rig.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
@@ -148,8 +149,28 @@ TEST(AboutKey, WindowFrameTitlesAndShadow) {
   EXPECT_TRUE(AttrsAre(screen, 22, 8, 1, 60, 0x08));
   EXPECT_EQ(Text(screen, 6, 8, 9), "  ");  // the shadow keeps what was there
   for (int row : {4, 8, 13}) EXPECT_EQ(Text(screen, 5 + row, 11, 68), std::string(58, ' '));
-  for (int row : {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 14, 15})
-    EXPECT_NE(Text(screen, 5 + row, 11, 68), std::string(58, ' ')) << row;
+}
+
+TEST(AboutKey, TellsTheMakerWhatVaprixIsItsVersionAndItsManual) {
+  ShellRig rig;
+  rig.RunFromMenu({F(4)});
+  const Screen& screen = rig.screen();
+  EXPECT_TRUE(RowsAre(screen, 6, 11, R"(
+                     Quen Engineering
+         Engineering software for the steam plant)"));
+  EXPECT_EQ(CentredText(screen, 8, 11, 68), std::string("VAPRIX  Version ") + kVersion);
+  EXPECT_TRUE(RowsAre(screen, 10, 11, R"(
+        Steam Properties and Related Calculations:
+        a calculator for water and steam, for plant
+       and process engineers, in US customary units.
+
+        Saturated and superheated steam properties,
+      expansion turbine performance and steam rates,
+             and the information of a project.
+         Help on every screen: F1.  To leave: F10.
+
+      The manual, with the keys, warnings and limits:
+                        man vaprix)"));
 }
 
 TEST(QuitKey, PromptAndEchoOfTheReply) {

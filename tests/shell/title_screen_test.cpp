@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/version.h"
 #include "shell_rig.h"
 #include "support/screen_text.h"
 
@@ -79,7 +80,12 @@ TEST(TitleScreen, WindowTextsAndLogoPlacement) {
   EXPECT_EQ(Text(screen, 11, 21, 61), "Steam Properties and Related Calculations");
   EXPECT_EQ(Text(screen, 12, 40, 41), "by");
   EXPECT_EQ(Text(screen, 14, 33, 48), "Quen Engineering");
-  for (int row : {15, 16, 17}) EXPECT_NE(Text(screen, row, 2, 79), std::string(78, ' ')) << row;
+  // Below the maker: what VAPRIX is, its version and where its manual is, each line centred.
+  EXPECT_EQ(CentredText(screen, 15, 2, 79),
+            "A calculator for water and steam, for plant and process engineers");
+  EXPECT_EQ(CentredText(screen, 16, 2, 79), std::string("Version ") + kVersion);
+  EXPECT_EQ(CentredText(screen, 17, 2, 79), "The manual: man vaprix");
+  for (int row = 11; row <= 17; ++row) EXPECT_TRUE(AttrsAre(screen, row, 2, 1, 78, 0x17)) << row;
   for (int row : {2, 10, 13, 18, 19, 20, 21, 22, 23})
     EXPECT_EQ(Text(screen, row, 2, 79), std::string(78, ' ')) << row;
   // Row 25 is outside the window and still as the painting of the screen left it.

@@ -57,6 +57,16 @@ std::string Text(const Screen& screen, int row, int fromCol, int toCol) {
   return text;
 }
 
+std::string CentredText(const Screen& screen, int row, int fromCol, int toCol) {
+  const std::string text = Text(screen, row, fromCol, toCol);
+  const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  if (first == std::string::npos) return "";
+  const size_t left = first, right = text.size() - 1 - last;
+  if (left != right && left != right + 1)
+    return "not centred: margins " + std::to_string(left) + " and " + std::to_string(right);
+  return text.substr(first, last - first + 1);
+}
+
 std::string DumpScreen(const Screen& screen) {
   std::ostringstream out;
   out << "     ";

@@ -26,6 +26,10 @@ std::string DumpScreen(const Screen& screen);
 // The text of row r from column c1 to c2 with Unicode box and block characters.
 std::string Text(const Screen& screen, int row, int fromCol = 1, int toCol = Screen::kCols);
 
+// The text between two columns of a row without its blank margins, when it is centred there (the
+// margins equal, or the left one a column wider); otherwise a note with both margins.
+std::string CentredText(const Screen& screen, int row, int fromCol, int toCol);
+
 inline uint8_t AttrAt(const Screen& screen, int row, int col) {
   return screen.At(row, col).attr;
 }

@@ -1,0 +1,24 @@
+// The command line: what the arguments ask for, and the usage, help and version texts, all
+// built from the tables of options and exit statuses in command_line.cpp.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace vaprix {
+
+enum class CommandAction { kInteractive, kHelp, kVersion, kUsageError };
+
+struct CommandLine {
+  CommandAction action = CommandAction::kInteractive;
+  std::string error;  // for kUsageError: what is wrong, naming the argument
+};
+
+// Reads the arguments that follow the program's name.
+CommandLine ParseCommandLine(std::span<const char* const> args);
+
+std::string UsageText();
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace vaprix
