@@ -12,12 +12,12 @@ namespace vaprix {
 namespace {
 
 void EditColors(Screen& screen) {
-  SetColor(screen, 1, 7);
+  SetColor(screen, Pc::kBlue, Pc::kLightGrey);
   screen.border = 1;
 }
 
 void NormalColors(Screen& screen) {
-  SetColor(screen, 7, 1);
+  SetColor(screen, Pc::kLightGrey, Pc::kBlue);
   screen.border = 1;
 }
 
@@ -49,8 +49,7 @@ FieldKey ReadFieldKey(EntryIo io, std::string_view exitKeys, FieldType type, boo
     Locate(io.screen, row, col);
     EditColors(io.screen);
     // The whole key text is upper-cased, so Alt+F1 ("h") and Alt+F9 ("p") act as Up and Down.
-    for (char& ch : key)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    for (char& ch : key) ch = UpperCase(ch);
     if (IsExtended(key)) {
       std::string used = key.substr(1);
       if (InSet(used, exitKeys)) return {true, used};

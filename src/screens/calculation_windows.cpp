@@ -4,23 +4,57 @@
 #include <algorithm>
 
 #include "entry/print_picture.h"
+#include "shell/key_service.h"
 #include "windows/console.h"
 
 namespace vaprix {
 
-void OpenCalculationWindow(WindowKit& kit, int row, int col, int height, int width,
-                           uint8_t shadowAttr) {
-  kit.OpenWindow(row, col, height, width, MakeAttr(7, 1), MakeAttr(7, 2), 2, shadowAttr, 0, 0);
+namespace {
+
+constexpr int kInputRow = 5, kInputHeight = 10;
+
+WindowSpec InputWindow(int col, int width) {
+  return WindowSpec{
+      .row = kInputRow,
+      .col = col,
+      .height = kInputHeight,
+      .width = width,
+      .attr = role::kCalculation,
+      .frameAttr = role::kCalculationFrame,
+      .frame = Frame::kDouble,
+      .shadowAttr = role::kShadow,
+      .shadow = Shadow::kNone,
+      .explode = false,
+  };
 }
 
-void PrintResult(Screen& screen, int row, int col, double value, std::string_view picture,
+}  // namespace
+
+void RunInputScreen(ShellState& s, const InputScreenLayout& layout,
+                    const std::vector<FormField>& fields) {
+  WindowKit& kit = s.windows;
+  s.helpContext = 1;
+  WindowSpec input = InputWindow(1, layout.inputWidth);
+  input.top = {role::kInputTitle, layout.title};
+  input.bottom = {role::kHint, layout.hint};
+  input.lines = layout.labels;
+  OpenWindow(kit, input);
+  WindowSpec help = InputWindow(1 + layout.inputWidth, Screen::kCols - layout.inputWidth);
+  help.top = {role::kInputTitle, " Help Window "};
+  OpenWindow(kit, help);
+  ShellKeys keys(s);
+  RunInputForm(kit, keys, fields);
+}
+
+void PrintResult(WindowKit& kit, int row, int col, double value, std::string_view picture,
                  bool computed) {
+  const Window& w = kit.Top();
   if (computed) {
-    PrintPictureLine(screen, row, col, value, picture);
+    PrintPictureLine(kit.screen, w.row + row, w.col + col, value, picture);
     return;
   }
-  Locate(screen, row, col);
-  PrintLine(screen, std::string(picture.size(), '-'));
+  Locate(kit.screen, w.row + row, w.col + col);
+  PrintLine(kit.screen, std::string(picture.size(), '-'));
 }
 
 void ShowWarning(WindowKit& kit, const std::string& line) {
@@ -28,8 +62,8 @@ void ShowWarning(WindowKit& kit, const std::string& line) {
   const Window& w = kit.Top();
   // Never over the frame, however long the line.
   const std::string shown = line.substr(0, static_cast<size_t>(std::max(w.width - 2, 0)));
-  const int col = w.col + w.width / 2 - static_cast<int>(shown.size()) / 2;
-  kit.PrintAt(kWarningRow, col, shown, kWarningAttr);
+  const int col = CentredColumn(w.col, w.width, static_cast<int>(shown.size()));
+  kit.PrintAt(kWarningRow, col, shown, role::kWarning);
 }
 
 }  // namespace vaprix

@@ -3,13 +3,13 @@
 #include "screens/case_warnings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "entry/print_picture.h"
 #include "screens/turbine_calculation.h"
 #include "steam/model_limits.h"
+#include "windows/keys.h"
 #include "windows/runtime_error.h"
 
 namespace vaprix {
@@ -141,7 +141,7 @@ std::string MissingResults(const TurbineCase& t) {
   else if (theoretical || actual)
     rates = theoretical ? "theoretical steam rate" : "actual steam rate";
   std::string text = outlet.empty() ? rates : rates.empty() ? outlet : outlet + " and " + rates;
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  text[0] = UpperCase(text[0]);
   return text;
 }
 

@@ -12,6 +12,11 @@ namespace vaprix {
 struct Program {
   Program() = default;
   explicit Program(Devices* devices) : shell(devices) {}
+  // Not copyable, as its shell state is not; a start moves a fresh one in.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  Program(Program&&) = default;
+  Program& operator=(Program&&) = default;
 
   ShellState shell;
   SteamCoefficients coefficients;

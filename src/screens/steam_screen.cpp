@@ -12,50 +12,58 @@ namespace vaprix {
 
 namespace {
 
+constexpr WindowLine kInputLabels[] = {
+    {3, 3, "  Pressure [psia]   "},
+    {4, 3, "  Temperature [F]   "},
+};
+constexpr InputScreenLayout kInputScreen{
+    .inputWidth = 40,
+    .title = " Steam Properties ",
+    .hint = " Press [ESC] to Calculate ",
+    .labels = kInputLabels,
+};
+
+// "Defualt" is the help's own spelling, kept as it has always been shown.
+const std::vector<HelpLine> kPressureHelp = {
+    {2, 3, "Enter the pressure of the steam"},
+    {3, 3, "in units of [psia]"},
+    {5, 3, "Defualt = 600 [psia]"},
+};
+const std::vector<HelpLine> kTemperatureHelp = {
+    {3, 3, "Enter the temperature of the steam"},
+    {4, 3, "in units of [degrees F]."},
+    {6, 3, "Enter '0' for Saturated steam."},
+};
+constexpr int kFieldColumn = 25, kFieldWidth = 7, kPressureRow = 8, kTemperatureRow = 9;
+
+// Rows 14 to 24 across the screen; the labels of the saturated or the superheated layout follow.
+constexpr WindowSpec kResultsWindow = ResultsWindow(14, " Calculated Steam Properties ", {});
+
 constexpr const char* kValuePicture = "#####.####";
-constexpr int kValueColumn = 30;
+constexpr int kValueColumn = 29;  // window-relative: screen column 30
 
 struct ResultRow {
-  int windowRow, windowCol;
+  int row, col;
   const char* label;
   const double* value;  // none for the heading
 };
 
 // The labels and values; values of a faulted calculation are not this case's and show dashes.
-void PrintResults(WindowKit& kit, const ResultRow* rows, int count, bool computed) {
-  for (int i = 0; i < count; ++i) {
-    const ResultRow& row = rows[i];
-    kit.WindowPrint(row.windowRow, row.windowCol, row.label);
-    if (!row.value) continue;
-    PrintResult(kit.screen, kit.Top().row + row.windowRow, kValueColumn, *row.value, kValuePicture,
-                computed);
+void PrintResults(WindowKit& kit, std::span<const ResultRow> rows, bool computed) {
+  for (const ResultRow& row : rows) {
+    kit.WindowPrint(row.row, row.col, row.label);
+    if (row.value) PrintResult(kit, row.row, kValueColumn, *row.value, kValuePicture, computed);
   }
 }
 
 }  // namespace
 
 void SteamInputScreen(Program& p) {
-  ShellState& s = p.shell;
-  WindowKit& kit = s.windows;
-  s.helpContext = 1;
-  OpenCalculationWindow(kit, 5, 1, 10, 40, MakeAttr(8, 0));
-  kit.WindowTitle(2, MakeAttr(15, 1), " Steam Properties ");
-  kit.WindowTitle(5, MakeAttr(31, 1), " Press [ESC] to Calculate ");
-  kit.WindowPrint(3, 3, "  Pressure [psia]   ");
-  kit.WindowPrint(4, 3, "  Temperature [F]   ");
-  OpenCalculationWindow(kit, 5, 41, 10, 40, MakeAttr(8, 0));
-  kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
-
-  ShellKeys keys(s);
-  RunInputForm(kit, keys,
-               {NumberField(8, 25, 7, p.steam.pressure,
-                            {{2, 3, "Enter the pressure of the steam"},
-                             {3, 3, "in units of [psia]"},
-                             {5, 3, "Defualt = 600 [psia]"}}),
-                NumberField(9, 25, 7, p.steam.temperature,
-                            {{3, 3, "Enter the temperature of the steam"},
-                             {4, 3, "in units of [degrees F]."},
-                             {6, 3, "Enter '0' for Saturated steam."}})});
+  RunInputScreen(
+      p.shell, kInputScreen,
+      {NumberField(kPressureRow, kFieldColumn, kFieldWidth, p.steam.pressure, kPressureHelp),
+       NumberField(kTemperatureRow, kFieldColumn, kFieldWidth, p.steam.temperature,
+                   kTemperatureHelp)});
   if (p.steam.pressure == 0) p.steam.pressure = kDefaultSteamPressurePsia;
 }
 
@@ -66,17 +74,16 @@ void CalculateSteam(Program& p) {
 void SteamResultsScreen(Program& p) {
   WindowKit& kit = p.shell.windows;
   SteamCase& steam = p.steam;
-  OpenCalculationWindow(kit, 14, 1, 11, 80, 0);
-  kit.WindowTitle(2, MakeAttr(15, 4), " Calculated Steam Properties ");
-  kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
+  OpenWindow(kit, kResultsWindow);
   if (steam.temperature != 0) {
+    const SuperheatState& sup = steam.superheat;
     const ResultRow rows[] = {
         {1, 2, "Steam Properties:  Superheated", nullptr},
-        {2, 4, "Spec. Vol. [ft3/lb]", &steam.superheat.v},
-        {3, 4, "Enthalpy, h [BTU/lb]", &steam.superheat.h},
-        {4, 4, "Entropy, s [BTU/(lb*F)] ", &steam.superheat.s},
+        {2, 4, "Spec. Vol. [ft3/lb]", &sup.v},
+        {3, 4, "Enthalpy, h [BTU/lb]", &sup.h},
+        {4, 4, "Entropy, s [BTU/(lb*F)] ", &sup.s},
     };
-    PrintResults(kit, rows, 4, !steam.fault);
+    PrintResults(kit, rows, !steam.fault);
   } else {
     const SaturationState& sat = steam.saturation;
     const ResultRow rows[] = {
@@ -89,15 +96,13 @@ void SteamResultsScreen(Program& p) {
         {7, 4, "Liq. Entropy [BTU/(lb*R)]", &sat.sf},
         {8, 4, "Vap. Entropy [BTU/(lb*R)]", &sat.sg},
     };
-    PrintResults(kit, rows, 8, !steam.fault);
+    PrintResults(kit, rows, !steam.fault);
   }
   ShowWarning(kit, WarningLine(SteamWarnings(steam, p.coefficients)));
   WaitKey(p.shell);
   steam.pressure = 0;
   steam.temperature = 0;
-  kit.CloseWindow();
-  kit.CloseWindow();
-  kit.CloseWindow();
+  kit.CloseWindow();  // the input screen's two windows are closed by the menu that ran it
 }
 
 }  // namespace vaprix

@@ -1,16 +1,18 @@
 // The project information form.
 #include "screens/title_input.h"
 
+#include <array>
+#include <string>
+
 #include "entry/input_form.h"
 #include "screens/calculation_windows.h"
 #include "screens/program.h"
-#include "shell/key_service.h"
 
 namespace vaprix {
 
 namespace {
 
-constexpr int kFieldColumn = 14;
+constexpr int kFieldColumn = 14;  // where each value starts, right after its 11-column label
 constexpr int kNameWidth = 25;
 constexpr int kDateWidth = 10;
 
@@ -19,40 +21,42 @@ std::vector<HelpLine> NameHelp(int row) {
   return {{row, 2, "None of this information"}, {row + 1, 2, "is required."}};
 }
 
+const std::vector<HelpLine> kDateHelp = {
+    {1, 2, "Enter a Date in one of the"},
+    {2, 2, "following formats:"},
+    {3, 2, "MM-DD-YY"},
+    {4, 2, "MM/DD/YY"},
+    {5, 2, "MM-DD-YYYY"},
+    {6, 2, "MM/DD/YYYY"},
+    {8, 2, "Default = Computer Date"},
+};
+
 }  // namespace
 
 void TitleInputScreen(Program& p) {
   ShellState& s = p.shell;
-  WindowKit& kit = s.windows;
   ProjectInfo& info = p.project;
-  s.helpContext = 1;
   if (info.date.empty() && s.devices) info.date = s.devices->clock.Today();
 
-  OpenCalculationWindow(kit, 5, 1, 10, 50, MakeAttr(8, 0));
-  kit.WindowTitle(2, MakeAttr(15, 1), " PROJECT INFORMATION ");
-  kit.WindowTitle(5, MakeAttr(31, 1), " Hit [ESC] to Continue ");
-  kit.WindowPrint(1, 2, "Company    " + info.company);
-  kit.WindowPrint(2, 2, "Engineer   " + info.engineer);
-  kit.WindowPrint(3, 2, "Project    " + info.project);
-  kit.WindowPrint(4, 2, "Date       " + info.date);
-  OpenCalculationWindow(kit, 5, 51, 10, 30, MakeAttr(8, 0));
-  kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
-
-  ShellKeys keys(s);
-  RunInputForm(kit, keys,
-               {TextField(6, kFieldColumn, kNameWidth, info.company, false, NameHelp(1)),
-                TextField(7, kFieldColumn, kNameWidth, info.engineer, false, NameHelp(2)),
-                TextField(8, kFieldColumn, kNameWidth, info.project, false, NameHelp(3)),
-                TextField(9, kFieldColumn, kDateWidth, info.date, true,
-                          {{1, 2, "Enter a Date in one of the"},
-                           {2, 2, "following formats:"},
-                           {3, 2, "MM-DD-YY"},
-                           {4, 2, "MM/DD/YY"},
-                           {5, 2, "MM-DD-YYYY"},
-                           {6, 2, "MM/DD/YYYY"},
-                           {8, 2, "Default = Computer Date"}})});
-  kit.CloseWindow();
-  kit.CloseWindow();
+  // Each label is followed directly by the field's current value.
+  const std::array<std::string, 4> labels = {
+      "Company    " + info.company, "Engineer   " + info.engineer, "Project    " + info.project,
+      "Date       " + info.date};
+  const WindowLine lines[] = {
+      {1, 2, labels[0]}, {2, 2, labels[1]}, {3, 2, labels[2]}, {4, 2, labels[3]}};
+  const InputScreenLayout layout{
+      .inputWidth = 50,
+      .title = " PROJECT INFORMATION ",
+      .hint = " Hit [ESC] to Continue ",
+      .labels = lines,
+  };
+  RunInputScreen(s, layout,
+                 {TextField(6, kFieldColumn, kNameWidth, info.company, false, NameHelp(1)),
+                  TextField(7, kFieldColumn, kNameWidth, info.engineer, false, NameHelp(2)),
+                  TextField(8, kFieldColumn, kNameWidth, info.project, false, NameHelp(3)),
+                  TextField(9, kFieldColumn, kDateWidth, info.date, true, kDateHelp)});
+  s.windows.CloseWindow();  // the help window, then the input window
+  s.windows.CloseWindow();
 }
 
 }  // namespace vaprix

@@ -3,8 +3,29 @@
 
 #include "entry/print_picture.h"
 #include "shell/key_service.h"
+#include "shell/window_roles.h"
 
 namespace vaprix {
+
+namespace {
+
+// Where the main menu's help window stands; the code and the location follow on rows 1 and 2.
+constexpr WindowSpec kErrorWindow{
+    .row = 5,
+    .col = 41,
+    .height = 10,
+    .width = 40,
+    .attr = role::kError,
+    .frameAttr = role::kErrorFrame,
+    .frame = Frame::kDouble,
+    .shadowAttr = 0,
+    .shadow = Shadow::kNone,
+    .explode = false,
+    .top = {role::kError, " Program Error Window "},
+    .bottom = {role::kErrorFrame, " Press Any Key to Continue "},
+};
+
+}  // namespace
 
 void ArmErrorTrap(ShellState& s) {
   s.errorTrap.armed = true;
@@ -17,12 +38,10 @@ void ErrorTrap(ShellState& s, int code, int location) {
   s.errorTrap.inError = true;
   WindowKit& kit = s.windows;
   try {
-    kit.OpenWindow(5, 41, 10, 40, MakeAttr(7, 4), MakeAttr(0, 2), 2, 0, 0, 0);
+    OpenWindow(kit, kErrorWindow);
   } catch (const RunTimeError&) {
     throw FatalRunTimeError{code, location};  // no room for the error window
   }
-  kit.WindowTitle(2, MakeAttr(7, 4), " Program Error Window ");
-  kit.WindowTitle(5, MakeAttr(0, 2), " Press Any Key to Continue ");
   kit.WindowPrint(1, 2, "An Error of Type " + NumberText(code));
   kit.WindowPrint(2, 2, "has occurred at address " + NumberText(location));
   WaitKey(s);

@@ -3,8 +3,8 @@
 
 #include "shell/key_service.h"
 #include "shell/program_end.h"
-#include "shell/startup.h"
 #include "shell/version.h"
+#include "shell/window_roles.h"
 #include "windows/console.h"
 #include "windows/keys.h"
 
@@ -16,6 +16,102 @@ constexpr int kLabelRow = 25;
 constexpr int kSlotWidth = 8;
 constexpr int kLabelWidth = 6;
 constexpr size_t kReplyCapacity = 255;
+
+constexpr WindowLine kGeneralHelpLines[] = {
+    {1, 2, "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to"},
+    {2, 2, "move between entry fields.  After all entries are"},
+    {3, 2, "complete and correct, press [ESC] to continue to next"},
+    {4, 2, "Input Screen or on to Results Screens.  Most entry"},
+    {5, 2, "fields have default values."},
+    {9, 4, "'*' denotes Default value or entry."},
+    {10, 4, "Press [F1] for help."},
+    {11, 4, "Press [F4] for information about Quen Engineering."},
+    {13, 4, "Press [F10] to exit program."},
+};
+constexpr WindowSpec kGeneralHelpWindow{
+    .row = 7,
+    .col = 10,
+    .height = 15,
+    .width = 60,
+    .attr = role::kHelp,
+    .frameAttr = role::kHelp,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kShaded,
+    .explode = false,
+    .top = {role::kHelp, " Main Menu Help Screen "},
+    .bottom = {role::kHelpHint, " Hit Any Key to Continue "},
+    .lines = kGeneralHelpLines,
+};
+
+// "furthur" is the help window's own spelling, kept as it has always been shown.
+constexpr WindowLine kShortHelpLines[] = {{1, kCentred, "No furthur help is available."}};
+constexpr WindowSpec kShortHelpWindow{
+    .row = 5,
+    .col = 15,
+    .height = 10,
+    .width = 50,
+    .attr = role::kHelp,
+    .frameAttr = role::kHelp,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kTinted,
+    .explode = true,
+    .top = {role::kHelp, " Help Screen "},
+    .bottom = {role::kHelp, " Hit Any Key to Continue "},
+    .lines = kShortHelpLines,
+};
+
+// The maker, what the program is and does, and where its manual is, all centred; rows 4, 8 and
+// 13 stay empty, row 3 holds the version.
+constexpr WindowLine kAboutLines[] = {
+    {1, kCentred, "Quen Engineering"},
+    {2, kCentred, "Engineering software for the steam plant"},
+    {5, kCentred, "Steam Properties and Related Calculations:"},
+    {6, kCentred, "a calculator for water and steam, for plant"},
+    {7, kCentred, "and process engineers, in US customary units."},
+    {9, kCentred, "Saturated and superheated steam properties,"},
+    {10, kCentred, "expansion turbine performance and steam rates,"},
+    {11, kCentred, "and the information of a project."},
+    {12, kCentred, "Help on every screen: F1.  To leave: F10."},
+    {14, kCentred, "The manual, with the keys, warnings and limits:"},
+    {15, kCentred, "man vaprix"},
+};
+constexpr int kAboutVersionRow = 3;
+constexpr WindowSpec kAboutWindow{
+    .row = 5,
+    .col = 10,
+    .height = 17,
+    .width = 60,
+    .attr = role::kAbout,
+    .frameAttr = role::kAboutFrame,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kTinted,
+    .explode = true,
+    .top = {role::kAboutTitle, " QUEN ENGINEERING "},
+    .bottom = {role::kAboutHint, " Press Any Key to Continue "},
+    .lines = kAboutLines,
+};
+
+// The prompt and the reply follow at window row 2, column 40.
+constexpr WindowLine kQuitLines[] = {
+    {1, kCentred, "Enter 'X' to EXIT program, or "},
+    {2, kCentred, "anything else to continue."},
+};
+constexpr WindowSpec kQuitWindow{
+    .row = 18,
+    .col = 15,
+    .height = 4,
+    .width = 50,
+    .attr = role::kQuit,
+    .frameAttr = role::kQuitFrame,
+    .frame = Frame::kDoubleTopSingleSides,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kNone,
+    .explode = false,
+    .lines = kQuitLines,
+};
 
 // The current colour with foreground and background swapped, blink kept.
 uint8_t Reverse(uint8_t attr) {
@@ -66,7 +162,7 @@ std::string ReadReply(ShellState& s) {
 }  // namespace
 
 void SetupFunctionKeys(ShellState& s) {
-  SetColor(s.windows.screen, 7, 1);
+  SetColor(s.windows.screen, Pc::kLightGrey, Pc::kBlue);
   s.windows.screen.border = 1;
   s.hotKeys.keys[0] = HotKey{scan::kF1, "HELP", &HelpKeyHandler, true, false, false};
   s.hotKeys.keys[1] = HotKey{scan::kF4, "QUEN", &AboutKeyHandler, true, false, false};
@@ -103,51 +199,15 @@ void BlankLabelLine(ShellState& s) {
 
 void HelpKeyHandler(ShellState& s) {
   WindowKit& kit = s.windows;
-  if (s.helpContext == 1) {
-    kit.OpenWindow(7, 10, 15, 60, MakeAttr(0, 3), MakeAttr(0, 3), 2, MakeAttr(8, 0), 5, 0);
-    kit.WindowTitle(2, MakeAttr(0, 3), " Main Menu Help Screen ");
-    kit.WindowTitle(5, MakeAttr(16, 3), " Hit Any Key to Continue ");
-    kit.WindowPrint(1, 2, "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to");
-    kit.WindowPrint(2, 2, "move between entry fields.  After all entries are");
-    kit.WindowPrint(3, 2, "complete and correct, press [ESC] to continue to next");
-    kit.WindowPrint(4, 2, "Input Screen or on to Results Screens.  Most entry");
-    kit.WindowPrint(5, 2, "fields have default values.");
-    kit.WindowPrint(9, 4, "'*' denotes Default value or entry.");
-    kit.WindowPrint(10, 4, "Press [F1] for help.");
-    kit.WindowPrint(11, 4, "Press [F4] for information about Quen Engineering.");
-    kit.WindowPrint(13, 4, "Press [F10] to exit program.");
-  } else {
-    kit.OpenWindow(5, 15, 10, 50, MakeAttr(0, 3), MakeAttr(0, 3), 2, MakeAttr(8, 0), 1, 1);
-    kit.WindowTitle(2, MakeAttr(0, 3), " Help Screen ");
-    kit.PrintCentered(1, "No furthur help is available.");
-    kit.WindowTitle(5, MakeAttr(0, 3), " Hit Any Key to Continue ");
-  }
+  OpenWindow(kit, s.helpContext == 1 ? kGeneralHelpWindow : kShortHelpWindow);
   WaitKey(s);
   kit.CloseWindow();
 }
 
 void AboutKeyHandler(ShellState& s) {
   WindowKit& kit = s.windows;
-  kit.OpenWindow(5, 10, 17, 60, MakeAttr(7, 4), MakeAttr(15, 4), 2, MakeAttr(8, 0), 1, 1);
-  kit.WindowTitle(2, MakeAttr(0, 3), " QUEN ENGINEERING ");
-  kit.WindowTitle(5, MakeAttr(31, 4), " Press Any Key to Continue ");
-  // The maker, what the program is and does, and where its manual is; rows 4, 8 and 13 stay
-  // empty.
-  static const std::pair<int, std::string> kLines[] = {
-      {1, "Quen Engineering"},
-      {2, "Engineering software for the steam plant"},
-      {3, std::string("VAPRIX  Version ") + kVersion},
-      {5, "Steam Properties and Related Calculations:"},
-      {6, "a calculator for water and steam, for plant"},
-      {7, "and process engineers, in US customary units."},
-      {9, "Saturated and superheated steam properties,"},
-      {10, "expansion turbine performance and steam rates,"},
-      {11, "and the information of a project."},
-      {12, "Help on every screen: F1.  To leave: F10."},
-      {14, "The manual, with the keys, warnings and limits:"},
-      {15, "man vaprix"},
-  };
-  for (const auto& [row, text] : kLines) kit.PrintCentered(row, text);
+  OpenWindow(kit, kAboutWindow);
+  kit.PrintCentered(kAboutVersionRow, std::string("VAPRIX  Version ") + kVersion);
   WaitKey(s);
   kit.CloseWindow();
 }
@@ -161,16 +221,13 @@ std::string QuitReply(const std::string& typed) {
 
 void QuitKeyHandler(ShellState& s) {
   WindowKit& kit = s.windows;
-  kit.OpenWindow(18, 15, 4, 50, MakeAttr(15, 1), MakeAttr(7, 4), 3, MakeAttr(8, 0), 0, 0);
-  kit.PrintCentered(1, "Enter 'X' to EXIT program, or ");
-  kit.PrintCentered(2, "anything else to continue.");
+  OpenWindow(kit, kQuitWindow);
   kit.WindowLocate(2, 40);
   PrintText(kit.screen, "? ");
   std::string reply = QuitReply(ReadReply(s));
   if (reply == "X" || reply == "x") {
     kit.CloseWindow();
-    ClearRows(kit.screen);
-    throw ProgramExit{0};
+    QuitProgram(s);
   }
   RestartProgram(s);
 }

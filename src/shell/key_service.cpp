@@ -50,9 +50,7 @@ void ServeHotKeys(ShellState& s) {
   // The interrupted activity goes on exactly where it stopped: same cursor, colour and cursor
   // visibility, whatever the handler's windows did to them.
   Screen& screen = s.windows.screen;
-  const int row = screen.cursorRow, col = screen.cursorCol;
-  const uint8_t attr = screen.attr;
-  const bool cursorVisible = screen.cursorVisible;
+  const CursorState interrupted = screen.Cursor();
   // A press that came while its key was held is served as soon as the handler has ended.
   while (HotKey* pending = LivePending(s)) {
     HotKey& hot = *pending;
@@ -62,10 +60,7 @@ void ServeHotKeys(ShellState& s) {
     hot.handler(s);
     hot.held = false;
     hot.live = true;
-    screen.cursorRow = row;
-    screen.cursorCol = col;
-    screen.attr = attr;
-    screen.cursorVisible = cursorVisible;
+    screen.RestoreCursor(interrupted);
   }
 }
 

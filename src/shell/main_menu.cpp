@@ -4,40 +4,55 @@
 #include "shell/key_service.h"
 #include "shell/menu_select.h"
 #include "shell/program_end.h"
+#include "shell/window_roles.h"
 #include "windows/console.h"
 
 namespace vaprix {
 
 namespace {
 
-void OpenMenuHelp(WindowKit& kit) {
-  kit.OpenWindow(5, 41, 10, 40, MakeAttr(0, 2), MakeAttr(0, 2), 2, MakeAttr(8, 0), 0, 0);
-  kit.WindowTitle(2, MakeAttr(0, 2), " Menu Help Screen ");
-  kit.WindowPrint(1, 2, "Enter the first letter of the menu");
-  kit.WindowPrint(2, 2, "item or use the [UP-ARROW] or");
-  kit.WindowPrint(3, 2, "[DOWN-ARROW] keys to position the");
-  kit.WindowPrint(4, 2, "highlight bar over the desired item");
-  kit.WindowPrint(5, 2, "and hit [ENTER] to execute the");
-  kit.WindowPrint(6, 2, "desired function.");
-  kit.WindowPrint(8, 2, "Press [F1] for additional help.");
-}
+constexpr WindowLine kMenuHelpLines[] = {
+    {1, 2, "Enter the first letter of the menu"}, {2, 2, "item or use the [UP-ARROW] or"},
+    {3, 2, "[DOWN-ARROW] keys to position the"},  {4, 2, "highlight bar over the desired item"},
+    {5, 2, "and hit [ENTER] to execute the"},     {6, 2, "desired function."},
+    {8, 2, "Press [F1] for additional help."},
+};
+constexpr WindowSpec kMenuHelpWindow{
+    .row = 5,
+    .col = 41,
+    .height = 10,
+    .width = 40,
+    .attr = role::kMenuHelp,
+    .frameAttr = role::kMenuHelp,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kNone,
+    .explode = false,
+    .top = {role::kMenuHelp, " Menu Help Screen "},
+    .lines = kMenuHelpLines,
+};
 
-void OpenMenuWindow(WindowKit& kit) {
-  kit.OpenWindow(5, 1, 10, 40, MakeAttr(15, 1), MakeAttr(14, 2), 2, MakeAttr(8, 0), 0, 0);
-  kit.WindowTitle(2, MakeAttr(14, 1), " [ MAIN MENU ] ");
-}
+// The window the menu's items are drawn in, on the left below the banner.
+constexpr WindowSpec kMenuWindow{
+    .row = 5,
+    .col = 1,
+    .height = 10,
+    .width = 40,
+    .attr = role::kMenu,
+    .frameAttr = role::kMenuFrame,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kNone,
+    .explode = false,
+    .top = {role::kMenuTitle, " [ MAIN MENU ] "},
+};
 
 }  // namespace
 
-void QuitProgram(ShellState& s) {
-  ClearRows(s.windows.screen);
-  throw ProgramExit{0};
-}
-
 void MainMenu(ShellState& s, Application& app) {
   s.helpContext = 1;
-  OpenMenuHelp(s.windows);
-  OpenMenuWindow(s.windows);
+  OpenWindow(s.windows, kMenuHelpWindow);
+  OpenWindow(s.windows, kMenuWindow);
   MenuConfig& m = s.menu;
   ShellKeys keys(s);
   for (;;) {
@@ -47,9 +62,14 @@ void MainMenu(ShellState& s, Application& app) {
     switch (m.menuChoice) {
       case menu_item::kTitleInput:
       case menu_item::kSteamProperties:
-      case menu_item::kTurbineCalcs:
+      case menu_item::kTurbineCalcs: {
+        // Whatever windows the item's operations leave open are closed here, back to the menu:
+        // no operation closes windows that another opened.
+        const int level = s.windows.Level();
         app.RunMenuItem(m.menuChoice);
+        while (s.windows.Level() > level) s.windows.CloseWindow();
         break;
+      }
       case 4:
       case 5:
       case 6:

@@ -7,10 +7,8 @@
 
 namespace vaprix {
 
-// Returns only after Esc, with both of its windows closed. Quit Program ends the program.
+// Returns only after Esc, with both of its windows closed. Quit Program ends the program
+// (QuitProgram, shell/program_end.h).
 void MainMenu(ShellState& s, Application& app);
-
-// Clears rows 1 to 24 and ends the program.
-[[noreturn]] void QuitProgram(ShellState& s);
 
 }  // namespace vaprix

@@ -1,7 +1,7 @@
 // The main menu's items and colours.
 #include "shell/menu_config.h"
 
-#include "windows/window_kit.h"
+#include "shell/window_roles.h"
 
 namespace vaprix {
 
@@ -18,9 +18,10 @@ void InitMenuItems(MenuConfig& menu, int videoMode) {
   menu.menuCount = 7;
   menu.menuChoice = 0;
   menu.menuLastChoice = 1;
-  menu.menuBarAttr = MakeAttr(1, 15);
-  menu.menuLetterAttr = MakeAttr(15, 5);
-  menu.menuOffAttr = videoMode == kMonochromeVideoMode ? MakeAttr(0, 0) : MakeAttr(8, 1);
+  menu.menuBarAttr = role::kMenuBar;
+  menu.menuLetterAttr = role::kMenuLetter;
+  menu.menuOffAttr =
+      videoMode == kMonochromeVideoMode ? role::kMenuUnavailableMonochrome : role::kMenuUnavailable;
   menu.menuStyle = 1;
   menu.menuLetters = true;
 }

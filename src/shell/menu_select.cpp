@@ -1,8 +1,6 @@
 // The vertical menu selection.
 #include "shell/menu_select.h"
 
-#include <cctype>
-
 #include "windows/keys.h"
 
 namespace vaprix {
@@ -23,7 +21,7 @@ struct MenuView {
   uint8_t attr;
 
   int Row(int i) const { return top + i; }
-  int Col(int i) const { return left + width / 2 - static_cast<int>(items[i].size()) / 2; }
+  int Col(int i) const { return CentredColumn(left, width, static_cast<int>(items[i].size())); }
   bool Available(int i) const {
     return i < 1 || i > static_cast<int>(mask.size()) || mask[i - 1] != '0';
   }
@@ -127,8 +125,7 @@ void MenuSelect(WindowKit& kit, KeySource& keys, const std::array<std::string, 8
       // Every available item with that first letter is passed over; the last one is chosen.
       for (int i = 1; i <= count; ++i) {
         const std::string& text = items[i];
-        bool match = !text.empty() && std::toupper(static_cast<unsigned char>(text[0])) ==
-                                          std::toupper(static_cast<unsigned char>(key));
+        bool match = !text.empty() && UpperCase(text[0]) == UpperCase(key);
         if (!match || !view.Available(i)) continue;
         view.RemoveHighlight(choice);
         choice = lastChoice = static_cast<int16_t>(i);

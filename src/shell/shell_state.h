@@ -27,6 +27,13 @@ struct ShellState {
       windows.pause = &d->pause;
     }
   }
+  // The step runner's hooks, once the start-up sequence has set them, point into this record:
+  // a copy would serve another's hot keys. A fresh record, whose hooks are empty, may be moved
+  // in; that is how every start resets the state.
+  ShellState(const ShellState&) = delete;
+  ShellState& operator=(const ShellState&) = delete;
+  ShellState(ShellState&&) = default;
+  ShellState& operator=(ShellState&&) = default;
 
   Devices* devices = nullptr;  // outlives a restart; handed in from outside
   WindowKit windows;

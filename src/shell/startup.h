@@ -10,9 +10,6 @@ namespace vaprix {
 // Steps 1 to 17 of a start: never returns; ends with ProgramExit or RestartRequested.
 [[noreturn]] void StartUp(ShellState& s, Application& app);
 
-// Closes every window and abandons whatever is running; the program starts again.
-[[noreturn]] void RestartProgram(ShellState& s);
-
 // Opens the header banner on rows 1 to 4; it stays open until the end.
 void HeaderBanner(ShellState& s);
 

@@ -3,6 +3,7 @@
 
 #include "shell/key_service.h"
 #include "shell/version.h"
+#include "shell/window_roles.h"
 
 namespace vaprix {
 
@@ -39,18 +40,41 @@ const std::array<std::string, kLogoRows>& TitleLogo() {
   return logo;
 }
 
+namespace {
+
+// The logo on window rows 2 to 8 and the lines below it, all centred; rows 1, 9, 12 and 17 to 22
+// stay blank. Row 15 holds the version.
+constexpr WindowLine kTitleLines[] = {
+    {10, kCentred, "Steam Properties and Related Calculations"},
+    {11, kCentred, "by"},
+    {13, kCentred, "Quen Engineering"},
+    // What the program is, which version, and where to read more.
+    {14, kCentred, "A calculator for water and steam, for plant and process engineers"},
+    {16, kCentred, "The manual: man vaprix"},
+};
+constexpr int kLogoTopRow = 2, kVersionRow = 15;
+
+constexpr WindowSpec kTitleWindow{
+    .row = 1,
+    .col = 1,
+    .height = 24,
+    .width = 80,
+    .attr = role::kScreen,
+    .frameAttr = role::kTitleFrame,
+    .frame = Frame::kDouble,
+    .shadowAttr = role::kShadow,
+    .shadow = Shadow::kNone,
+    .bottom = {role::kTitleHint, " Hit Any Key to Continue "},
+    .lines = kTitleLines,
+};
+
+}  // namespace
+
 void TitleScreen(ShellState& s) {
   WindowKit& kit = s.windows;
-  kit.OpenWindow(1, 1, 24, 80, MakeAttr(7, 1), MakeAttr(7, 4), 2, MakeAttr(8, 0), 0, 0);
-  kit.WindowTitle(5, MakeAttr(23, 1), " Hit Any Key to Continue ");
-  for (int r = 0; r < kLogoRows; ++r) kit.PrintCentered(2 + r, TitleLogo()[r]);
-  kit.PrintCentered(10, "Steam Properties and Related Calculations");
-  kit.PrintCentered(11, "by");
-  kit.PrintCentered(13, "Quen Engineering");
-  // What the program is, which version, and where to read more.
-  kit.PrintCentered(14, "A calculator for water and steam, for plant and process engineers");
-  kit.PrintCentered(15, std::string("Version ") + kVersion);
-  kit.PrintCentered(16, "The manual: man vaprix");
+  OpenWindow(kit, kTitleWindow);
+  for (int r = 0; r < kLogoRows; ++r) kit.PrintCentered(kLogoTopRow + r, TitleLogo()[r]);
+  kit.PrintCentered(kVersionRow, std::string("Version ") + kVersion);
   WaitKey(s);
   kit.CloseWindow();
 }

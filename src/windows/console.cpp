@@ -10,8 +10,8 @@ void Locate(Screen& screen, int row, int col) {
   screen.cursorCol = col;
 }
 
-void SetColor(Screen& screen, int fg, int bg) {
-  screen.attr = MakeAttr(fg, bg);
+void SetColor(Screen& screen, Pc fg, Pc bg) {
+  screen.attr = Colours(fg, bg);
 }
 
 void PrintText(Screen& screen, std::string_view text) {

@@ -9,7 +9,7 @@
 namespace vaprix {
 
 void Locate(Screen& screen, int row, int col);
-void SetColor(Screen& screen, int fg, int bg);  // fg 16-31 blink, as MakeAttr
+void SetColor(Screen& screen, Pc fg, Pc bg);
 // Prints at the cursor in the current colour and leaves the cursor after the text.
 void PrintText(Screen& screen, std::string_view text);
 // Prints at the cursor, then ends the output line: the cursor goes to column 1 of the next row.

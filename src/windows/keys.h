@@ -24,6 +24,12 @@ inline constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77,
 inline constexpr char kAltF1 = 104;  // Alt+F1 ... Alt+F10 are 104 ... 113
 }  // namespace scan
 
+// A letter a to z as its capital; every other character as it is. Keys compare and are stored
+// by this alone, whatever the locale.
+constexpr char UpperCase(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
 inline std::string ExtendedKey(char code) {
   return std::string{'\0', code};
 }

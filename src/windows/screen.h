@@ -10,10 +10,54 @@
 
 namespace vaprix {
 
+// An attribute byte: fg + 16 * bg, and for a foreground of 16 to 31 the blinking colour fg - 16
+// (16 + 112 = 128 sets bit 7).
+constexpr uint8_t MakeAttr(int fg, int bg) {
+  return static_cast<uint8_t>(fg + 16 * bg + (fg > 15 ? 112 : 0));
+}
+
+// The sixteen colours of the PC text screen.
+enum class Pc : uint8_t {
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGrey,
+  kDarkGrey,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kBrightWhite,
+};
+
+// The attribute byte of a foreground on a background; a background above 7 sets bit 7 as the
+// attribute byte has it.
+constexpr uint8_t Colours(Pc fg, Pc bg) {
+  return MakeAttr(static_cast<int>(fg), static_cast<int>(bg));
+}
+// The same with the foreground blinking (MakeAttr's foregrounds 16 to 31).
+constexpr uint8_t Blinking(Pc fg, Pc bg) {
+  return MakeAttr(static_cast<int>(fg) + 16, static_cast<int>(bg));
+}
+
 struct Cell {
   uint8_t ch = 0;       // code page 437; 0 shows as a blank
   uint8_t attr = 0x07;  // foreground + 16 * background, bit 7 blinking
   bool operator==(const Cell&) const = default;
+};
+
+// Where console output goes and in which colour, and whether the cursor is shown: what a
+// routine that is interrupted (a hot-key handler opening its windows) gets back afterwards.
+struct CursorState {
+  int row = 1, col = 1;
+  bool visible = false;
+  uint8_t attr = 0x07;
 };
 
 struct Screen {
@@ -27,6 +71,14 @@ struct Screen {
   uint8_t attr = 0x07;         // the current colour of console output
   uint8_t border = 0;          // overscan colour; kept for completeness, terminals have none
   uint32_t beeps = 0;          // count of beeps asked for; the adapter sounds the new ones
+
+  CursorState Cursor() const { return {cursorRow, cursorCol, cursorVisible, attr}; }
+  void RestoreCursor(const CursorState& c) {
+    cursorRow = c.row;
+    cursorCol = c.col;
+    cursorVisible = c.visible;
+    attr = c.attr;
+  }
 
   static bool Inside(int row, int col) {
     return row >= 1 && row <= kRows && col >= 1 && col <= kCols;

@@ -23,12 +23,6 @@ constexpr uint8_t kShadeChar = 176;  // light shade, shadow style 5
 
 }  // namespace
 
-uint8_t MakeAttr(int fg, int bg) {
-  int attr = fg + 16 * bg;
-  if (fg > 15) attr += 112;  // 16-31: blinking fg - 16; 16 + 112 = 128 sets bit 7
-  return static_cast<uint8_t>(attr);
-}
-
 void WindowKit::OpenWindow(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
                            int frameType, uint8_t shadowAttr, int shadowStyle, int explode) {
   if (Level() >= kMaxWindows) throw RunTimeError{error_code::kOutOfMemory};
@@ -146,22 +140,17 @@ void WindowKit::WindowPrint(int r, int c, std::string_view text) {
   PrintAt(w.row + r, w.col + c, text, w.attr);
 }
 
-int WindowKit::CenteredColumn(std::string_view text) const {
-  const Window& w = stack_.back();
-  return w.col + w.width / 2 - static_cast<int>(text.size()) / 2;
-}
-
 void WindowKit::PrintCentered(int r, std::string_view text) {
   if (stack_.empty()) return;
   const Window& w = stack_.back();
-  PrintAt(w.row + r, CenteredColumn(text), text, w.attr);
+  PrintAt(w.row + r, CentredColumn(w.col, w.width, static_cast<int>(text.size())), text, w.attr);
 }
 
 void WindowKit::WindowTitle(int position, uint8_t attr, std::string_view text) {
   if (stack_.empty()) return;
   const Window& w = stack_.back();
   int row = position == 5 ? w.row + w.height - 1 : w.row;
-  PrintAt(row, CenteredColumn(text), text, attr);
+  PrintAt(row, CentredColumn(w.col, w.width, static_cast<int>(text.size())), text, attr);
 }
 
 void WindowKit::ClearWindow() {

@@ -13,7 +13,12 @@
 
 namespace vaprix {
 
-uint8_t MakeAttr(int fg, int bg);
+// The column at which a text of `length` characters starts, centred in a window that begins at
+// `col` and is `width` wide: the middle column less half the length (integer halves). Titles,
+// centred lines, menu items and warnings all stand by this rule.
+constexpr int CentredColumn(int col, int width, int length) {
+  return col + width / 2 - length / 2;
+}
 
 struct Window {
   int row = 0, col = 0, height = 0, width = 0;
@@ -58,7 +63,6 @@ class WindowKit {
   const std::vector<Window>& Stack() const { return stack_; }
 
  private:
-  int CenteredColumn(std::string_view text) const;
   void SaveArea(Window& w) const;
   void DrawFrame(int row, int col, int height, int width, uint8_t attr, uint8_t frameAttr,
                  int frameType);

@@ -1,0 +1,29 @@
+// Opening a described window.
+#include "windows/window_spec.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kTopEdge = 2, kBottomEdge = 5;  // WindowTitle's positions
+
+}  // namespace
+
+void WriteLines(WindowKit& kit, std::span<const WindowLine> lines) {
+  for (const WindowLine& line : lines) {
+    if (line.col == kCentred)
+      kit.PrintCentered(line.row, line.text);
+    else
+      kit.WindowPrint(line.row, line.col, line.text);
+  }
+}
+
+void OpenWindow(WindowKit& kit, const WindowSpec& w) {
+  kit.OpenWindow(w.row, w.col, w.height, w.width, w.attr, w.frameAttr, static_cast<int>(w.frame),
+                 w.shadowAttr, static_cast<int>(w.shadow), w.explode ? 1 : 0);
+  if (!w.top.text.empty()) kit.WindowTitle(kTopEdge, w.top.attr, w.top.text);
+  if (!w.bottom.text.empty()) kit.WindowTitle(kBottomEdge, w.bottom.attr, w.bottom.text);
+  WriteLines(kit, w.lines);
+}
+
+}  // namespace vaprix
