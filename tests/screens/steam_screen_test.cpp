@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "screens/calculation_windows.h"
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
 
@@ -70,6 +72,24 @@ TEST(SteamInputScreen, HelpFollowsTheFieldAndMovesWrap) {
   }
 }
 
+// The results window's colours: its frame, the title, the text and the blinking hint.
+constexpr const char* kResultsColours = R"(
+ggggggggggggggggggggggggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRggggggggggggggggggggggggg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+ggggggggggggggggggggggggggghhhhhhhhhhhhhhhhhhhhhhhhhhhgggggggggggggggggggggggggg)";
+const Legend kResultsLegend = {{'g', role::kCalculationFrame},
+                               {'R', role::kResultsTitle},
+                               {'b', role::kCalculation},
+                               {'h', role::kHint}};
+
 TEST(SteamResults, SaturatedAt600WhenEscIsPressedAtOnce) {
   ProgramRig rig;
   rig.RunFromMenu({"s", KeyEsc});
@@ -86,9 +106,7 @@ TEST(SteamResults, SaturatedAt600WhenEscIsPressedAtOnce) {
 ║   Vap. Entropy [BTU/(lb*R)]    1.4454                                        ║
 ║                                                                              ║
 ╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)"));
-  EXPECT_TRUE(AttrsAre(screen, 14, 27, 1, 29, 0x4F));  // results title, bright white on red
-  EXPECT_TRUE(AttrsAre(screen, 24, 28, 1, 27, 0x9F));
-  EXPECT_TRUE(AttrsAre(screen, 15, 2, 9, 78, 0x17));
+  EXPECT_TRUE(ScreenShows(screen, 14, 1, "", kResultsColours, kResultsLegend));
   EXPECT_EQ(rig.p.steam.pressure, 600);
   EXPECT_EQ(rig.p.steam.temperature, 0);
   // The input field still looks empty: the default was applied after the form.
@@ -166,7 +184,7 @@ TEST(SteamResults, KeyClosesAllThreeWindowsAndResetsTheInputs) {
   onItem2.RunFromMenu({Ext(scan::kDown)});
   ProgramRig rig;
   rig.RunFromMenu({"s", "250", KeyEsc, " "});
-  EXPECT_EQ(rig.screen().cells, onItem2.screen().cells) << DumpScreen(rig.screen());
+  EXPECT_TRUE(SameScreen(rig.screen(), onItem2.screen()));
   EXPECT_EQ(rig.p.shell.windows.Level(), 3);
   EXPECT_EQ(rig.p.steam.pressure, 0);
   EXPECT_EQ(rig.p.steam.temperature, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
 
@@ -29,22 +30,25 @@ TEST(TitleInput, FirstOpeningShowsTheComputersDate) {
 TEST(TitleInput, HelpMovesDownWithTheNameFieldsAndTheDateHasItsOwn) {
   ProgramRig third;
   third.RunFromMenu({KeyEnter, KeyEnter, KeyEnter});
-  EXPECT_TRUE(RowsAre(third.screen(), 6, 52, R"(
-                            
-                            
- None of this information   
- is required.               )"));
+  // The help window's interior, 28 columns from column 52: its blanks matter, so each line
+  // ends with the line-end mark.
+  EXPECT_TRUE(ScreenShows(third.screen(), 6, 52, R"(
+                            ⏎
+                            ⏎
+ None of this information   ⏎
+ is required.               ⏎
+                            ⏎)"));
   ProgramRig date;
   date.RunFromMenu({KeyEnter, Ext(scan::kUp)});
-  EXPECT_TRUE(RowsAre(date.screen(), 6, 52, R"(
- Enter a Date in one of the 
- following formats:         
- MM-DD-YY                   
- MM/DD/YY                   
- MM-DD-YYYY                 
- MM/DD/YYYY                 
-                            
- Default = Computer Date    )"));
+  EXPECT_TRUE(ScreenShows(date.screen(), 6, 52, R"(
+ Enter a Date in one of the ⏎
+ following formats:         ⏎
+ MM-DD-YY                   ⏎
+ MM/DD/YY                   ⏎
+ MM-DD-YYYY                 ⏎
+ MM/DD/YYYY                 ⏎
+                            ⏎
+ Default = Computer Date    ⏎)"));
 }
 
 TEST(TitleInput, ValuesAreUpperCasedKeptAndTheDateDefaultsOnlyWhenEmpty) {
@@ -78,7 +82,7 @@ TEST(TitleInput, EscClosesBothWindowsBackToTheMenu) {
   menu.RunFromMenu({});
   ProgramRig rig;
   rig.RunFromMenu({KeyEnter, "x", KeyEsc});
-  EXPECT_EQ(rig.screen().cells, menu.screen().cells);
+  EXPECT_TRUE(SameScreen(rig.screen(), menu.screen()));
 }
 
 }  // namespace

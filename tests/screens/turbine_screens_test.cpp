@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "screens/calculation_windows.h"
 #include "steam/saturation.h"
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
 
@@ -90,9 +92,23 @@ TEST(TurbineResults, WorkedExampleAWithTheDefaults) {
   ProgramRig rig;
   rig.RunFromMenu({"t", KeyEsc});
   const Screen& screen = rig.screen();
-  EXPECT_TRUE(RowsAre(screen, 13, kExampleA));
-  EXPECT_TRUE(AttrsAre(screen, 13, 28, 1, 26, 0x4F));
-  EXPECT_TRUE(AttrsAre(screen, 14, 2, 10, 78, 0x17));
+  EXPECT_TRUE(ScreenShows(screen, 13, 1, kExampleA, R"(
+gggggggggggggggggggggggggggRRRRRRRRRRRRRRRRRRRRRRRRRRggggggggggggggggggggggggggg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
+ggggggggggggggggggggggggggghhhhhhhhhhhhhhhhhhhhhhhhhhhgggggggggggggggggggggggggg)",
+                          {{'g', role::kCalculationFrame},
+                           {'R', role::kResultsTitle},
+                           {'b', role::kCalculation},
+                           {'h', role::kHint}}));
   EXPECT_EQ(rig.p.turbine.expansionEfficiency, 60);
   EXPECT_EQ(rig.p.turbine.outletPressure, 150);
 }

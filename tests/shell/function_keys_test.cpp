@@ -4,7 +4,9 @@
 
 #include "shell/hot_key_handlers.h"
 #include "shell/version.h"
+#include "shell/window_roles.h"
 #include "shell_rig.h"
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 #include "windows/keys.h"
 
@@ -36,6 +38,9 @@ bool ShowsAbout(const Screen& screen) {
 }
 bool ShowsMenu(const Screen& screen) {
   return Text(screen, 5, 14, 28) == " [ MAIN MENU ] ";
+}
+bool ShowsQuitDialog(const Screen& screen) {
+  return Text(screen, 19, 25, 54) == "Enter 'X' to EXIT program, or ";
 }
 bool ShowsTitleScreen(const Screen& screen) {
   return Text(screen, 11, 21, 61) == "Steam Properties and Related Calculations";
@@ -75,7 +80,7 @@ TEST(HelpKey, GeneralHelpOverTheMenuWithItsShadowAndThenTheMenuUnchanged) {
 
   ShellRig after;
   after.RunFromMenu({F(1), " "});
-  EXPECT_EQ(after.screen().cells, before.screen().cells);
+  EXPECT_TRUE(SameScreen(after.screen(), before.screen()));
   EXPECT_EQ(after.s.windows.Level(), 3);
 }
 
@@ -94,25 +99,26 @@ TEST(HelpKey, NestingAndRepeatedPresses) {
     const char* name;
     std::initializer_list<std::string> keys;
     Stack overlays;
+    bool (*shows)(const Screen&);  // what the screen shows on top
   };
   const Case cases[] = {
-      {"F1 while help is up shows it once more after closing", {F(1), F(1), " "}, {help}},
-      {"and then it is gone", {F(1), F(1), " ", " "}, {}},
-      {"several presses while held are served once", {F(1), F(1), F(1), " ", " "}, {}},
-      {"F4 inside F1 opens over it", {F(1), F(4)}, {help, about}},
-      {"after F4 closes the help still waits", {F(1), F(4), " "}, {help}},
-      {"F10 inside F1 opens the quit dialog over it", {F(1), F(10)}, {help, quit}},
-      {"F1 inside F4 shows the general help", {F(4), F(1)}, {about, help}},
+      {"F1 while help is up shows it once more after closing",
+       {F(1), F(1), " "},
+       {help},
+       ShowsGeneralHelp},
+      {"and then it is gone", {F(1), F(1), " ", " "}, {}, ShowsMenu},
+      {"several presses while held are served once", {F(1), F(1), F(1), " ", " "}, {}, ShowsMenu},
+      {"F4 inside F1 opens over it", {F(1), F(4)}, {help, about}, ShowsAbout},
+      {"after F4 closes the help still waits", {F(1), F(4), " "}, {help}, ShowsGeneralHelp},
+      {"F10 inside F1 opens the quit dialog over it", {F(1), F(10)}, {help, quit}, ShowsQuitDialog},
+      {"F1 inside F4 shows the general help", {F(4), F(1)}, {about, help}, ShowsGeneralHelp},
   };
   for (const Case& c : cases) {
     ShellRig rig;
     rig.RunFromMenu(c.keys);
     EXPECT_EQ(Overlays(rig.s), c.overlays) << c.name;
-    EXPECT_TRUE(ShowsMenu(rig.screen()) || !c.overlays.empty()) << c.name;
+    EXPECT_TRUE(c.shows(rig.screen())) << c.name << "\n" << DumpScreen(rig.screen());
   }
-  ShellRig helpOnly;
-  helpOnly.RunFromMenu({F(1), F(1), " "});
-  EXPECT_TRUE(ShowsGeneralHelp(helpOnly.screen()));
 }
 
 TEST(HelpKey, ShortHelpForAnyOtherHelpContext) {
@@ -133,44 +139,56 @@ TEST(HelpKey, ShortHelpForAnyOtherHelpContext) {
   EXPECT_EQ(rig.s.windows.Level(), 0);
 }
 
-TEST(AboutKey, WindowFrameTitlesAndShadow) {
-  ShellRig rig;
-  rig.RunFromMenu({F(4)});
-  const Screen& screen = rig.screen();
-  EXPECT_TRUE(ShowsAbout(screen));
-  EXPECT_EQ(Text(screen, 5, 10, 30), "╔════════════════════");
-  EXPECT_EQ(Text(screen, 21, 10, 69),
-            "╚════════════════ Press Any Key to Continue ═══════════════╝");
-  EXPECT_TRUE(AttrsAre(screen, 5, 31, 1, 18, 0x30));
-  EXPECT_TRUE(AttrsAre(screen, 21, 27, 1, 27, 0xCF));
-  EXPECT_EQ(AttrAt(screen, 5, 10), 0x4F);
-  EXPECT_TRUE(AttrsAre(screen, 6, 11, 15, 58, 0x47));
-  EXPECT_TRUE(AttrsAre(screen, 6, 8, 17, 2, 0x08));
-  EXPECT_TRUE(AttrsAre(screen, 22, 8, 1, 60, 0x08));
-  EXPECT_EQ(Text(screen, 6, 8, 9), "  ");  // the shadow keeps what was there
-  for (int row : {4, 8, 13}) EXPECT_EQ(Text(screen, 5 + row, 11, 68), std::string(58, ' '));
-}
-
 TEST(AboutKey, TellsTheMakerWhatVaprixIsItsVersionAndItsManual) {
   ShellRig rig;
   rig.RunFromMenu({F(4)});
   const Screen& screen = rig.screen();
-  EXPECT_TRUE(RowsAre(screen, 6, 11, R"(
-                     Quen Engineering
-         Engineering software for the steam plant)"));
+  // The window from column 10; rows 4, 8 and 13 stay empty, row 3 holds the version.
+  EXPECT_TRUE(ScreenShows(screen, 5, 10, R"(
+╔════════════════════ QUEN ENGINEERING ════════════════════╗
+║                     Quen Engineering                     ║
+║         Engineering software for the steam plant         ║
+
+║                                                          ║
+║        Steam Properties and Related Calculations:        ║
+║        a calculator for water and steam, for plant       ║
+║       and process engineers, in US customary units.      ║
+║                                                          ║
+║        Saturated and superheated steam properties,       ║
+║      expansion turbine performance and steam rates,      ║
+║             and the information of a project.            ║
+║         Help on every screen: F1.  To leave: F10.        ║
+║                                                          ║
+║      The manual, with the keys, warnings and limits:     ║
+║                        man vaprix                        ║
+╚════════════════ Press Any Key to Continue ═══════════════╝)"));
   EXPECT_EQ(CentredText(screen, 8, 11, 68), std::string("VAPRIX  Version ") + kVersion);
-  EXPECT_TRUE(RowsAre(screen, 10, 11, R"(
-        Steam Properties and Related Calculations:
-        a calculator for water and steam, for plant
-       and process engineers, in US customary units.
-
-        Saturated and superheated steam properties,
-      expansion turbine performance and steam rates,
-             and the information of a project.
-         Help on every screen: F1.  To leave: F10.
-
-      The manual, with the keys, warnings and limits:
-                        man vaprix)"));
+  // Its colours, and from column 8 the shadow, which keeps the characters it falls on.
+  EXPECT_TRUE(ScreenShows(screen, 5, 8, "", R"(
+  dddddddddddddddddddddeeeeeeeeeeeeeeeeeeddddddddddddddddddddd
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
+hhdddddddddddddddddjjjjjjjjjjjjjjjjjjjjjjjjjjjdddddddddddddddd
+hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh)",
+                          {{'a', role::kAbout},
+                           {'d', role::kAboutFrame},
+                           {'e', role::kAboutTitle},
+                           {'j', role::kAboutHint},
+                           {'h', role::kShadow}}));
+  EXPECT_EQ(Text(screen, 6, 8, 9), "  ");
 }
 
 TEST(QuitKey, PromptAndEchoOfTheReply) {
@@ -248,7 +266,7 @@ TEST(Restart, BringsBackTitleBannerAndMenuAsAtTheFirstStart) {
   first.RunFromMenu({});
   ShellRig rig;
   rig.RunFromMenu({"s", Ext(scan::kDown), F(10), KeyEnter, " "});
-  EXPECT_EQ(rig.screen().cells, first.screen().cells);
+  EXPECT_TRUE(SameScreen(rig.screen(), first.screen()));
   EXPECT_EQ(rig.s.menu.menuChoice, 1);
   EXPECT_EQ(rig.s.menu.menuLastChoice, 1);
   EXPECT_EQ(rig.app.loads, 2);

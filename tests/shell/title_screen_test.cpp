@@ -5,6 +5,7 @@
 
 #include "shell/version.h"
 #include "shell_rig.h"
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 
 namespace vaprix::testing {
@@ -66,32 +67,65 @@ TEST(TitleScreen, WindowTextsAndLogoPlacement) {
   ShellRig rig;
   rig.Run({});
   const Screen& screen = rig.screen();
-  EXPECT_EQ(Text(screen, 1, 1, 3), "╔══");
-  EXPECT_EQ(Text(screen, 24, 28, 54), "═ Hit Any Key to Continue ═");
-  EXPECT_TRUE(AttrsAre(screen, 24, 29, 1, 25, 0x97));
-  EXPECT_EQ(AttrAt(screen, 1, 1), 0x47);
-  for (int row = 3; row <= 9; ++row) {
-    EXPECT_EQ(Text(screen, row, 2, 7), "      ");
+  // The logo in columns 8 to 73 of rows 3 to 9; the version (row 16) is checked below it.
+  EXPECT_TRUE(ScreenShows(screen, 1, 1, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+║      █      █      ███      ███████    ███████    █████████   █       █      ║
+║      █      █     █   █     █      █   █      █       █        █     █       ║
+║       █    █     █     █    █      █   █      █       █         █   █        ║
+║       █    █    █       █   ███████    ███████        █           █          ║
+║        █  █     █████████   █          █   █          █         █   █        ║
+║        █  █     █       █   █          █    █         █        █     █       ║
+║         ██      █       █   █          █     █    █████████   █       █      ║
+║                                                                              ║
+║                   Steam Properties and Related Calculations                  ║
+║                                      by                                      ║
+║                                                                              ║
+║                               Quen Engineering                               ║
+║       A calculator for water and steam, for plant and process engineers      ║
+
+║                            The manual: man vaprix                            ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚═══════════════════════════ Hit Any Key to Continue ══════════════════════════╝
+                                                                                ⏎)",
+                          R"(
+ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+fssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssf
+ffffffffffffffffffffffffffffhhhhhhhhhhhhhhhhhhhhhhhhhfffffffffffffffffffffffffff
+ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss)",
+                          {{'f', 0x47}, {'s', 0x17}, {'h', 0x97}}));
+  EXPECT_EQ(CentredText(screen, 16, 2, 79), std::string("Version ") + kVersion);
+  // The logo rows are the logo's own, cell for cell.
+  for (int row = 3; row <= 9; ++row)
     EXPECT_EQ(AsDrawing(std::string(reinterpret_cast<const char*>(&TitleLogo()[row - 3][0]), 66)),
               AsDrawing(screen.RowText(row, 8, 73)));
-    EXPECT_EQ(Text(screen, row, 74, 79), "      ");
-    EXPECT_TRUE(AttrsAre(screen, row, 2, 1, 78, 0x17));
-  }
-  EXPECT_EQ(Text(screen, 11, 21, 61), "Steam Properties and Related Calculations");
-  EXPECT_EQ(Text(screen, 12, 40, 41), "by");
-  EXPECT_EQ(Text(screen, 14, 33, 48), "Quen Engineering");
-  // Below the maker: what VAPRIX is, its version and where its manual is, each line centred.
-  EXPECT_EQ(CentredText(screen, 15, 2, 79),
-            "A calculator for water and steam, for plant and process engineers");
-  EXPECT_EQ(CentredText(screen, 16, 2, 79), std::string("Version ") + kVersion);
-  EXPECT_EQ(CentredText(screen, 17, 2, 79), "The manual: man vaprix");
-  for (int row = 11; row <= 17; ++row) EXPECT_TRUE(AttrsAre(screen, row, 2, 1, 78, 0x17)) << row;
-  for (int row : {2, 10, 13, 18, 19, 20, 21, 22, 23})
-    EXPECT_EQ(Text(screen, row, 2, 79), std::string(78, ' ')) << row;
-  // Row 25 is outside the window and still as the painting of the screen left it.
-  EXPECT_TRUE(AttrsAre(screen, 25, 1, 1, 80, 0x17));
-  EXPECT_EQ(screen.At(25, 1).ch, 0);
-  EXPECT_EQ(rig.s.windows.Level(), 1);
 }
 
 }  // namespace

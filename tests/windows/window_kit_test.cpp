@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_blocks.h"
 #include "support/screen_text.h"
 #include "support/scripted_devices.h"
 #include "windows/runtime_error.h"
@@ -73,7 +74,7 @@ TEST(WindowKit, ShadowStylesDrawAndSaveTheirArea) {
     EXPECT_EQ(kit.screen.At(10, 9), before.At(10, 9));
     EXPECT_EQ(kit.screen.At(5, 9), before.At(5, 9));
     kit.CloseWindow();
-    EXPECT_EQ(kit.screen.cells, before.cells) << "style " << c.style;
+    EXPECT_TRUE(SameScreen(kit.screen, before)) << "style " << c.style;
   }
 }
 
@@ -91,17 +92,17 @@ TEST(WindowKit, NestedWindowsRestoreTheScreenCursorAndColourInReverseOrder) {
   EXPECT_EQ(kit.Level(), 3);
   kit.CloseWindow();
   kit.CloseWindow();
-  EXPECT_EQ(kit.screen.cells, afterFirst.cells);
+  EXPECT_TRUE(SameScreen(kit.screen, afterFirst));
   EXPECT_EQ(kit.screen.attr, 0x1F);  // the new top's colour
   EXPECT_EQ(kit.screen.cursorRow, afterFirst.cursorRow);
   EXPECT_EQ(kit.screen.cursorCol, afterFirst.cursorCol);
   kit.CloseWindow();
-  EXPECT_EQ(kit.screen.cells, start.cells);
+  EXPECT_TRUE(SameScreen(kit.screen, start));
   EXPECT_EQ(kit.screen.cursorRow, 20);
   EXPECT_EQ(kit.screen.cursorCol, 33);
   EXPECT_EQ(kit.screen.attr, 0x17);
   kit.CloseWindow();  // nothing open: nothing happens
-  EXPECT_EQ(kit.screen.cells, start.cells);
+  EXPECT_TRUE(SameScreen(kit.screen, start));
   EXPECT_EQ(kit.Level(), 0);
 }
 
@@ -114,7 +115,7 @@ TEST(WindowKit, ExplodingWindowIsPresentedAsItGrowsAndEndsAsTheStillOne) {
   exploding.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1);
   WindowKit still;
   still.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 0);
-  EXPECT_EQ(exploding.screen.cells, still.screen.cells);
+  EXPECT_TRUE(SameScreen(exploding.screen, still.screen));
   EXPECT_GE(terminal.presents, 5);
   EXPECT_EQ(pause.slept, terminal.presents * WindowKit::kExplodePauseMs);
 }
@@ -135,7 +136,7 @@ TEST(WindowKit, EmptyTextsAndEmptyRectanglesWriteNothing) {
   kit.FillRect(3, 3, 0, 5, 'x', 0x70);
   kit.FillRect(3, 3, 5, 0, 'x', 0x70);
   kit.ColorRect(3, 3, 0, 0, 0x70);
-  EXPECT_EQ(kit.screen.cells, before.cells);
+  EXPECT_TRUE(SameScreen(kit.screen, before));
   kit.FillRect(2, 79, 2, 3, 'x', 0x70);  // runs on past column 80 as video memory does
   EXPECT_EQ(kit.screen.At(3, 1).ch, 'x');
   kit.FillRect(25, 80, 3, 3, 'y', 0x70);  // past the last cell: dropped
