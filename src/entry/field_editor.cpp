@@ -1,10 +1,10 @@
-// The decimal field, typed like a calculator display, and the text field, typed at its end.
+// The field editors: each reads keys for its field model and draws the model's cells at the
+// field's place, in the edit colours while it is edited and in the normal ones afterwards.
 #include "entry/field_editor.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "entry/print_picture.h"
+#include "entry/field_model.h"
 #include "windows/console.h"
 #include "windows/keys.h"
 
@@ -73,52 +73,6 @@ FieldKey ReadFieldKey(EntryIo io, std::string_view exitKeys, FieldType type, boo
   }
 }
 
-// The integer and decimal digits a value starts its edit with: its number text without the sign,
-// cut after two decimals. A value below 1 has no integer digits; one written with an exponent
-// (never typed into a field) starts empty.
-void SplitValue(double value, std::string& intDigits, std::string& decDigits) {
-  intDigits.clear();
-  decDigits.clear();
-  if (value == 0) return;
-  std::string text = NumberText(value).substr(1);
-  if (text.find_first_not_of("0123456789.") != std::string::npos) {
-    decDigits = "00";
-    return;
-  }
-  size_t point = text.find('.');
-  if (point == std::string::npos) {
-    intDigits = text;
-    decDigits = "00";
-    return;
-  }
-  intDigits = text.substr(0, point);
-  decDigits = text.substr(point + 1, 2);
-}
-
-double ReadDigits(const std::string& intDigits, const std::string& decDigits) {
-  std::string text =
-      (intDigits.empty() ? "0" : intDigits) + "." + (decDigits.empty() ? "0" : decDigits);
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-std::string FieldPicture(int width) {
-  return std::string(width > 3 ? width - 3 : 0, '#') + ".##";
-}
-
-// The value as a decimal field shows it: zero as blanks, anything else with the field's picture.
-// Returns the number of cells written from col, more than the width for a value too wide.
-int DrawValue(Screen& screen, int row, int col, int width, double value, bool zeroShowsPoint) {
-  std::string text;
-  if (value != 0)
-    text = FormatPicture(value, FieldPicture(width));
-  else if (zeroShowsPoint)
-    text = std::string(width > 3 ? width - 3 : 0, ' ') + ".00";
-  PrintAt(screen, row, col, text);
-  return static_cast<int>(text.size());
-}
-
 // Blanks cells col .. col + count - 1 in the normal colours, keeping the current colour.
 void BlankNormal(Screen& screen, int row, int col, int count) {
   if (count <= 0) return;
@@ -138,167 +92,70 @@ void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int 
                  std::string& key) {
   Screen& screen = io.screen;
   EditColors(screen);
-  std::string intDigits, decDigits;
-  SplitValue(value, intDigits, decDigits);
-  const size_t intPlaces = width > 3 ? width - 3 : 0;
-  const int pointCol = col + width - 3;
-  // A value too wide for the field is shown in full past its end; the first editing key
-  // redraws it as the field's own digits, and the end of the edit blanks all it covered.
-  const int covered = std::max(width, DrawValue(screen, row, col, width, value, true));
-  int overflow = covered - width;
-  Locate(screen, row, pointCol);
-  // The integer part, right-aligned before the point in the field's integer places; of more
-  // digits than it has places, the last ones show.
-  auto drawInteger = [&] {
-    const size_t shown = std::min(intDigits.size(), intPlaces);
-    PrintAt(screen, row, col,
-            std::string(intPlaces - shown, ' ') + intDigits.substr(intDigits.size() - shown));
-  };
-  auto fitIntoField = [&] {
-    if (overflow <= 0) return;
-    drawInteger();
-    std::string decimals = decDigits;
-    decimals.resize(2, '0');
-    PrintText(screen, "." + decimals);
-    BlankNormal(screen, row, col + width, overflow);
-    overflow = 0;
-  };
-
-  bool changed = false;
-  bool decimalMode = false;
-  int current = pointCol + 1;  // the decimal mode's column
-  int typed = 0;               // decimals typed since the last "."
+  NumberFieldModel field(width, value);
+  // A value too wide for the field covers cells past it until the first editing key; the end
+  // of the edit blanks all that was covered.
+  int covered = std::max(width, static_cast<int>(field.Cells().size()));
+  PrintAt(screen, row, col, field.Cells());
+  Locate(screen, row, col + field.CursorOffset());
   for (;;) {
-    FieldKey in = ReadFieldKey(io, exitKeys, FieldType::Decimal, decimalMode);
+    const FieldKey in = ReadFieldKey(io, exitKeys, FieldType::Decimal, field.InDecimals());
     if (in.exit) {
       key = in.key;
       break;
     }
-    changed = true;
-    fitIntoField();
-    if (!decimalMode) {
-      if (in.key == ".") {
-        decimalMode = true;
-        typed = 0;
-        current = pointCol + 1;
-        Locate(screen, row, current);
-      } else if (in.key == KeyBackspace && !intDigits.empty()) {
-        intDigits.pop_back();
-        drawInteger();
-        Locate(screen, row, pointCol);
-      } else if (IsDigit(in.key) && intDigits.size() < intPlaces) {
-        intDigits += in.key;
-        drawInteger();
-        Locate(screen, row, pointCol);
-      }
-    } else if (in.key == KeyBackspace) {
-      if (typed == 0) {
-        decimalMode = false;
-        Locate(screen, row, pointCol);
-      } else {
-        --current;
-        --typed;
-        decDigits.resize(std::min(decDigits.size(), static_cast<size_t>(typed)));
-        PrintAt(screen, row, current, "0");
-        Locate(screen, row, current);
-      }
-    } else if (typed < 2) {
-      ++typed;
-      if (decDigits.size() >= static_cast<size_t>(typed))
-        decDigits[typed - 1] = in.key[0];
-      else
-        decDigits += in.key;
-      PrintAt(screen, row, current, in.key);
-      if (typed == 2) Locate(screen, row, current);
-      ++current;
+    field.Apply(in.key[0]);
+    const int cells = static_cast<int>(field.Cells().size());
+    PrintAt(screen, row, col, field.Cells());
+    if (covered > std::max(width, cells)) {
+      BlankNormal(screen, row, col + cells, covered - cells);
+      covered = std::max(width, cells);
     }
+    Locate(screen, row, col + field.CursorOffset());
   }
 
-  if (changed) value = ReadDigits(intDigits, decDigits);
+  value = field.Value(value);
   NormalColors(screen);
-  int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
-  BlankNormal(screen, row, col, width + std::max(overflow, 0));
-  DrawValue(screen, row, col, width, value, false);
+  const int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
+  BlankNormal(screen, row, col, covered);
+  PrintAt(screen, row, col, ShownNumber(width, value));
   Locate(screen, cursorRow, cursorCol);
   screen.cursorVisible = false;
 }
 
 void ShowNumberField(Screen& screen, int row, int col, int width, double value) {
-  const uint8_t attr = screen.attr;
-  const int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
+  const CursorState before = screen.Cursor();
   NormalColors(screen);
-  DrawValue(screen, row, col, width, value, false);
-  screen.attr = attr;
-  Locate(screen, cursorRow, cursorCol);
+  PrintAt(screen, row, col, ShownNumber(width, value));
+  screen.RestoreCursor(before);
 }
 
 void InputText(EntryIo io, std::string_view exitKeys, int width, int col, int row,
                std::string_view picture, std::string& text, std::string& key, bool digitsOnly) {
   Screen& screen = io.screen;
   EditColors(screen);
-  // The field has width cells; a picture shorter than that is widened with input cells.
-  std::string cells(picture.substr(0, width > 0 ? width : 0));
-  cells.resize(width > 0 ? width : 0, '#');
-  auto fixedAt = [&](int column) {
-    int i = column - col;
-    return i >= 0 && i < static_cast<int>(cells.size()) && cells[i] != '#';
-  };
-  size_t capacity = 0;
-  for (char ch : cells) capacity += ch == '#';
-
-  std::string edited = text;
-  int cursor = col + static_cast<int>(cells.size());  // past the field when the text fills it
-  size_t next = 0;
-  Locate(screen, row, col);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    char shown = cells[i];
-    if (shown == '#') {
-      if (next == edited.size() && cursor == col + static_cast<int>(cells.size()))
-        cursor = col + static_cast<int>(i);
-      shown = next < edited.size() ? edited[next] : ' ';
-      ++next;
-    }
-    PrintText(screen, std::string_view(&shown, 1));
-  }
-  Locate(screen, row, cursor);
-
+  TextFieldModel field(width, picture, text);
+  PrintAt(screen, row, col, field.Cells());
+  Locate(screen, row, col + field.CursorOffset());
   for (;;) {
-    FieldKey in =
+    const FieldKey in =
         ReadFieldKey(io, exitKeys, digitsOnly ? FieldType::Digits : FieldType::Any, false);
     if (in.exit) {
       key = in.key;
       break;
     }
-    if (in.key == KeyBackspace) {
-      if (edited.empty()) continue;
-      edited.pop_back();
-      while (fixedAt(cursor - 1)) --cursor;
-      --cursor;
-      PrintAt(screen, row, cursor, " ");
-      Locate(screen, row, cursor);
-    } else if (edited.size() < capacity) {
-      while (fixedAt(cursor)) ++cursor;
-      edited += in.key;
-      PrintAt(screen, row, cursor, in.key);
-      ++cursor;
-    } else {
-      Beep(screen);
+    if (!field.Apply(in.key[0])) {
+      Beep(screen);  // the field is full
+      continue;
     }
+    PrintAt(screen, row, col, field.Cells());
+    Locate(screen, row, col + field.CursorOffset());
   }
 
-  text = edited;
+  text = field.Text();
   NormalColors(screen);
-  int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
-  Locate(screen, row, col);
-  next = 0;
-  for (char cell : cells) {
-    char shown = cell;
-    if (cell == '#')
-      shown = next < text.size() ? text[next++] : ' ';
-    else if (text.empty())
-      shown = ' ';
-    PrintText(screen, std::string_view(&shown, 1));
-  }
+  const int cursorRow = screen.cursorRow, cursorCol = screen.cursorCol;
+  PrintAt(screen, row, col, ShownText(width, picture, text));
   Locate(screen, cursorRow, cursorCol);
   screen.cursorVisible = false;
 }
