@@ -2,9 +2,11 @@
 #include "screens/steam_screen.h"
 
 #include "entry/input_form.h"
+#include "entry/print_picture.h"
 #include "screens/calculation_windows.h"
 #include "screens/case_warnings.h"
 #include "screens/program.h"
+#include "screens/session_report.h"
 #include "screens/steam_calculation.h"
 #include "shell/key_service.h"
 
@@ -14,6 +16,9 @@ namespace {
 
 constexpr const char* kValuePicture = "#####.####";
 constexpr int kValueColumn = 30;
+constexpr const char* kPressureLabel = "  Pressure [psia]   ";
+constexpr const char* kTemperatureLabel = "  Temperature [F]   ";
+constexpr const char* kFieldPicture = "####.##";  // of the width-7 input fields
 
 struct ResultRow {
   int windowRow, windowCol;
@@ -41,8 +46,8 @@ void SteamInputScreen(Program& p) {
   OpenCalculationWindow(kit, 5, 1, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Steam Properties ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press [ESC] to Calculate ");
-  kit.WindowPrint(3, 3, "  Pressure [psia]   ");
-  kit.WindowPrint(4, 3, "  Temperature [F]   ");
+  kit.WindowPrint(3, 3, kPressureLabel);
+  kit.WindowPrint(4, 3, kTemperatureLabel);
   OpenCalculationWindow(kit, 5, 41, 10, 40, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
 
@@ -56,16 +61,18 @@ void SteamInputScreen(Program& p) {
                             {{3, 3, "Enter the temperature of the steam"},
                              {4, 3, "in units of [degrees F]."},
                              {6, 3, "Enter '0' for Saturated steam."}})});
-  if (p.steam.pressure == 0) p.steam.pressure = kDefaultSteamPressurePsia;
+  ApplySteamDefaults(p.steam);
+}
+
+void ApplySteamDefaults(SteamCase& steam) {
+  if (steam.pressure == 0) steam.pressure = kDefaultSteamPressurePsia;
 }
 
 void CalculateSteam(Program& p) {
   CalculateSteam(p.steam, p.coefficients, p.shell.steps);
 }
 
-void SteamResultsScreen(Program& p) {
-  WindowKit& kit = p.shell.windows;
-  SteamCase& steam = p.steam;
+void DrawSteamResults(WindowKit& kit, const SteamCase& steam, const SteamCoefficients& table) {
   OpenCalculationWindow(kit, 14, 1, 11, 80, 0);
   kit.WindowTitle(2, MakeAttr(15, 4), " Calculated Steam Properties ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
@@ -91,7 +98,21 @@ void SteamResultsScreen(Program& p) {
     };
     PrintResults(kit, rows, 8, !steam.fault);
   }
-  ShowWarning(kit, WarningLine(SteamWarnings(steam, p.coefficients)));
+  ShowWarning(kit, WarningLine(SteamWarnings(steam, table)));
+}
+
+std::vector<std::string> SteamInputLines(const SteamCase& steam) {
+  // As the input window's rows read, with the field's picture at its column.
+  return {std::string(2, ' ') + kPressureLabel + ' ' + FormatPicture(steam.pressure, kFieldPicture),
+          std::string(2, ' ') + kTemperatureLabel + ' ' +
+              FormatPicture(steam.temperature, kFieldPicture)};
+}
+
+void SteamResultsScreen(Program& p) {
+  WindowKit& kit = p.shell.windows;
+  SteamCase& steam = p.steam;
+  DrawSteamResults(kit, steam, p.coefficients);
+  ReportResults(p, SteamInputLines(steam));
   WaitKey(p.shell);
   steam.pressure = 0;
   steam.temperature = 0;

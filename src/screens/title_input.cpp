@@ -13,6 +13,16 @@ namespace {
 constexpr int kFieldColumn = 14;
 constexpr int kNameWidth = 25;
 constexpr int kDateWidth = 10;
+constexpr const char* kCompanyLabel = "Company    ";
+constexpr const char* kEngineerLabel = "Engineer   ";
+constexpr const char* kProjectLabel = "Project    ";
+constexpr const char* kDateLabel = "Date       ";
+
+// The form's four rows: each label followed directly by its value.
+std::vector<std::string> FormRows(const ProjectInfo& info) {
+  return {kCompanyLabel + info.company, kEngineerLabel + info.engineer,
+          kProjectLabel + info.project, kDateLabel + info.date};
+}
 
 // The two help lines of a name field stand level with the field: window rows r and r + 1.
 std::vector<HelpLine> NameHelp(int row) {
@@ -31,10 +41,8 @@ void TitleInputScreen(Program& p) {
   OpenCalculationWindow(kit, 5, 1, 10, 50, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " PROJECT INFORMATION ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Hit [ESC] to Continue ");
-  kit.WindowPrint(1, 2, "Company    " + info.company);
-  kit.WindowPrint(2, 2, "Engineer   " + info.engineer);
-  kit.WindowPrint(3, 2, "Project    " + info.project);
-  kit.WindowPrint(4, 2, "Date       " + info.date);
+  const std::vector<std::string> rows = FormRows(info);
+  for (int r = 1; r <= 4; ++r) kit.WindowPrint(r, 2, rows[static_cast<size_t>(r - 1)]);
   OpenCalculationWindow(kit, 5, 51, 10, 30, MakeAttr(8, 0));
   kit.WindowTitle(2, MakeAttr(15, 1), " Help Window ");
 
@@ -53,6 +61,12 @@ void TitleInputScreen(Program& p) {
                            {8, 2, "Default = Computer Date"}})});
   kit.CloseWindow();
   kit.CloseWindow();
+}
+
+std::vector<std::string> ProjectInfoLines(const ProjectInfo& info) {
+  if (info.company.empty() && info.engineer.empty() && info.project.empty() && info.date.empty())
+    return {};
+  return FormRows(info);
 }
 
 }  // namespace vaprix

@@ -7,6 +7,7 @@
 #include "screens/calculation_windows.h"
 #include "screens/case_warnings.h"
 #include "screens/program.h"
+#include "screens/session_report.h"
 #include "screens/turbine_calculation.h"
 #include "shell/key_service.h"
 
@@ -66,6 +67,10 @@ void TurbineInputScreen(Program& p) {
                              {5, 3, "     Single Stg   37 - 45"},
                              {6, 3, "     Multi Stg.   50 - 70"},
                              {8, 3, "Default = 60%"}})});
+  ApplyTurbineDefaults(t);
+}
+
+void ApplyTurbineDefaults(TurbineCase& t) {
   if (t.inletPressure == 0) t.inletPressure = kDefaultInletPressurePsia;
   if (t.outletPressure == 0) t.outletPressure = kDefaultOutletPressurePsia;
   if (t.expansionEfficiency == 0) t.expansionEfficiency = kDefaultEfficiencyPercent;
@@ -75,9 +80,7 @@ void CalculateTurbine(Program& p) {
   CalculateTurbine(p.turbine, p.coefficients, p.shell.steps);
 }
 
-void TurbineResultsScreen(Program& p) {
-  WindowKit& kit = p.shell.windows;
-  const TurbineCase& t = p.turbine;
+void DrawTurbineResults(WindowKit& kit, const TurbineCase& t, const SteamCoefficients& table) {
   OpenCalculationWindow(kit, 13, 1, 12, 80, 0);
   kit.WindowTitle(2, MakeAttr(15, 4), " Expansion Turine Results ");
   kit.WindowTitle(5, MakeAttr(31, 1), " Press Any Key to Continue ");
@@ -109,7 +112,13 @@ void TurbineResultsScreen(Program& p) {
   };
   for (const ValuePrint& v : values)
     PrintResult(kit.screen, v.row, v.col, v.value, v.picture, v.computed);
-  ShowWarning(kit, WarningLine(TurbineWarnings(t, p.coefficients)));
+  ShowWarning(kit, WarningLine(TurbineWarnings(t, table)));
+}
+
+void TurbineResultsScreen(Program& p) {
+  WindowKit& kit = p.shell.windows;
+  DrawTurbineResults(kit, p.turbine, p.coefficients);
+  ReportResults(p);
   WaitKey(p.shell);
   kit.CloseWindow();
   kit.CloseWindow();
