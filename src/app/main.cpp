@@ -5,9 +5,12 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "app/case_command.h"
+#include "app/report_file.h"
 #include "screens/vaprix_program.h"
 #include "shell/step_runner.h"
 #include "windows/system_clock.h"
@@ -29,14 +32,14 @@ constexpr const char* kHelp =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
 
-int Run() {
+int Run(vaprix::ReportSink* report) {
   std::optional<vaprix::FatalRunTimeError> fatal;
   int status = 0;
   {
     vaprix::TerminalAdapter terminal;
     vaprix::SystemPause pause;
     vaprix::SystemClock clock;
-    vaprix::Devices devices{terminal, pause, clock};
+    vaprix::Devices devices{terminal, pause, clock, report};
     try {
       status = vaprix::RunVaprix(devices);
     } catch (const vaprix::FatalRunTimeError& error) {
@@ -55,6 +58,8 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && vaprix::cli::IsCaseCommand(argv[1]))
+    return vaprix::cli::RunCaseCommandLine({argv + 1, argv + argc}, stdout, stderr);
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::fputs(kHelp, stdout);
     return 0;
@@ -63,7 +68,15 @@ int main(int argc, char** argv) {
     std::printf("vaprix %s\n", VAPRIX_VERSION);
     return 0;
   }
-  if (argc > 1) {
+  std::unique_ptr<vaprix::cli::ReportFile> report;
+  if (argc == 3 && std::string_view(argv[1]) == "--report") {
+    std::string why;
+    report = vaprix::cli::ReportFile::Open(argv[2], why);
+    if (!report) {
+      std::fprintf(stderr, "vaprix: cannot append to the report '%s': %s\n", argv[2], why.c_str());
+      return 2;
+    }
+  } else if (argc > 1) {
     std::fprintf(stderr, "vaprix: unknown argument '%s'\n", argv[1]);
     std::fputs(kUsage, stderr);
     return 2;
@@ -74,7 +87,13 @@ int main(int argc, char** argv) {
   }
   std::setlocale(LC_ALL, "");
   try {
-    return Run();
+    const int status = Run(report.get());
+    if (report && !report->WriteError().empty()) {
+      std::fprintf(stderr, "vaprix: the report '%s' is incomplete: %s\n", argv[2],
+                   report->WriteError().c_str());
+      return 1;
+    }
+    return status;
   } catch (const vaprix::TerminalUnavailable& error) {
     std::fprintf(stderr, "vaprix: %s\n", error.what());
     return 1;
