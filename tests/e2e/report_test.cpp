@@ -87,6 +87,26 @@ TEST_F(Report, EachResultsWindowIsAppendedTheMomentItIsShown) {
   EXPECT_EQ(ReadFile(path), report);
 }
 
+TEST_F(Report, ARecordThatCannotBeWrittenIsToldAtTheEnd) {
+  Launch launch = VaprixLaunch();
+  launch.args = {"--report", "/dev/full"};
+  PtySession session(launch);
+  ASSERT_TRUE(AwaitRow(session, 24, "Hit Any Key to Continue"));
+  session.Key(VTERM_KEY_ENTER);
+  ASSERT_TRUE(AwaitRow(session, 5, "[ MAIN MENU ]"));
+  ASSERT_TRUE(SteamResultsFor(session, "", ""));
+  TypeText(session, " ");
+  ASSERT_TRUE(AwaitRow(session, 5, "[ MAIN MENU ]"));
+  ASSERT_TRUE(EscUntilExit(session));
+  ASSERT_TRUE(WIFEXITED(session.WaitStatus()));
+  EXPECT_EQ(WEXITSTATUS(session.WaitStatus()), 1);
+  EXPECT_TRUE(TerminalRestored(session));
+  EXPECT_NE(session.Output().find(
+                "vaprix: the report '/dev/full' is incomplete: No space left on device"),
+            std::string::npos)
+      << session.Dump();
+}
+
 TEST_F(Report, AFileThatCannotBeAppendedToIsRefusedBeforeTheScreenStarts) {
   Launch launch = VaprixLaunch();
   launch.args = {"--report", "/nonexistent/report.txt"};
