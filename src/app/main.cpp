@@ -1,5 +1,5 @@
-// The vaprix binary: reads its few arguments, takes over the terminal, runs the program and
-// gives the terminal back on every way out.
+// The vaprix binary: reads its arguments, runs a case command or takes over the terminal, runs
+// the program and gives the terminal back on every way out.
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/case_command.h"
 #include "app/command_line.h"
+#include "app/report_file.h"
 #include "screens/vaprix_program.h"
 #include "shell/step_runner.h"
 #include "windows/system_clock.h"
@@ -25,14 +28,14 @@ int WriteToStdout(const std::string& text) {
   return 1;
 }
 
-int Run() {
+int Run(vaprix::ReportSink* report) {
   std::optional<vaprix::FatalRunTimeError> fatal;
   int status = 0;
   {
     vaprix::TerminalAdapter terminal;
     vaprix::SystemPause pause;
     vaprix::SystemClock clock;
-    vaprix::Devices devices{terminal, pause, clock};
+    vaprix::Devices devices{terminal, pause, clock, report};
     try {
       status = vaprix::RunVaprix(devices);
     } catch (const vaprix::FatalRunTimeError& error) {
@@ -48,28 +51,51 @@ int Run() {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const vaprix::CommandLine command = vaprix::ParseCommandLine({argv + 1, argv + argc});
-  switch (command.action) {
-    case vaprix::CommandAction::kHelp:
-      return WriteToStdout(vaprix::HelpText());
-    case vaprix::CommandAction::kVersion:
-      return WriteToStdout(vaprix::VersionText());
-    case vaprix::CommandAction::kUsageError:
-      std::fprintf(stderr, "vaprix: %s\n%s", command.error.c_str(), vaprix::UsageText().c_str());
+// The interactive program, with its report when one was asked for.
+int RunInteractive(const vaprix::CommandLine& command) {
+  std::unique_ptr<vaprix::cli::ReportFile> report;
+  if (!command.reportFile.empty()) {
+    std::string why;
+    report = vaprix::cli::ReportFile::Open(command.reportFile, why);
+    if (!report) {
+      std::fprintf(stderr, "vaprix: cannot append to the report '%s': %s\n",
+                   command.reportFile.c_str(), why.c_str());
       return 2;
-    case vaprix::CommandAction::kInteractive:
-      break;
+    }
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("vaprix: needs an interactive terminal\n", stderr);
     return 1;
   }
   std::setlocale(LC_ALL, "");
+  const int status = Run(report.get());
+  if (report && !report->WriteError().empty()) {
+    std::fprintf(stderr, "vaprix: the report '%s' is incomplete: %s\n", command.reportFile.c_str(),
+                 report->WriteError().c_str());
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const vaprix::CommandLine command = vaprix::ParseCommandLine({argv + 1, argv + argc});
   try {
-    return Run();
+    switch (command.action) {
+      case vaprix::CommandAction::kCase:
+        return vaprix::cli::RunCaseCommandLine({argv + 1, argv + argc}, stdout, stderr);
+      case vaprix::CommandAction::kHelp:
+        return WriteToStdout(vaprix::HelpText());
+      case vaprix::CommandAction::kVersion:
+        return WriteToStdout(vaprix::VersionText());
+      case vaprix::CommandAction::kUsageError:
+        std::fprintf(stderr, "vaprix: %s\n%s", command.error.c_str(), vaprix::UsageText().c_str());
+        return 2;
+      case vaprix::CommandAction::kInteractive:
+        break;
+    }
+    return RunInteractive(command);
   } catch (const vaprix::TerminalUnavailable& error) {
     std::fprintf(stderr, "vaprix: %s\n", error.what());
     return 1;

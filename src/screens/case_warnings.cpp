@@ -3,6 +3,7 @@
 #include "screens/case_warnings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,9 +36,12 @@ std::string Shown(double value) {
 }
 
 // The value as shown, so that two values compared are never equal on the screen and unequal
-// in the comparison.
+// in the comparison. Read back with "." as the point whatever the locale.
 double AsShown(double value) {
-  return std::strtod(Shown(value).c_str(), nullptr);
+  const std::string text = Shown(value);
+  double shown = value;
+  std::from_chars(text.data(), text.data() + text.size(), shown);
+  return shown;
 }
 
 std::string Percent(double value) {

@@ -2,9 +2,11 @@
 #include "screens/steam_screen.h"
 
 #include "entry/input_form.h"
+#include "entry/print_picture.h"
 #include "screens/calculation_windows.h"
 #include "screens/case_warnings.h"
 #include "screens/program.h"
+#include "screens/session_report.h"
 #include "screens/steam_calculation.h"
 #include "shell/key_service.h"
 
@@ -12,9 +14,11 @@ namespace vaprix {
 
 namespace {
 
+constexpr const char* kPressureLabel = "  Pressure [psia]   ";
+constexpr const char* kTemperatureLabel = "  Temperature [F]   ";
 constexpr WindowLine kInputLabels[] = {
-    {3, 3, "  Pressure [psia]   "},
-    {4, 3, "  Temperature [F]   "},
+    {3, 3, kPressureLabel},
+    {4, 3, kTemperatureLabel},
 };
 constexpr InputScreenLayout kInputScreen{
     .inputWidth = 40,
@@ -35,6 +39,7 @@ const std::vector<HelpLine> kTemperatureHelp = {
     {6, 3, "Enter '0' for Saturated steam."},
 };
 constexpr int kFieldColumn = 25, kFieldWidth = 7, kPressureRow = 8, kTemperatureRow = 9;
+constexpr const char* kFieldPicture = "####.##";  // of the width-7 input fields
 
 // Rows 14 to 24 across the screen; the labels of the saturated or the superheated layout follow.
 constexpr WindowSpec kResultsWindow = ResultsWindow(14, " Calculated Steam Properties ", {});
@@ -64,16 +69,18 @@ void SteamInputScreen(Program& p) {
       {NumberField(kPressureRow, kFieldColumn, kFieldWidth, p.steam.pressure, kPressureHelp),
        NumberField(kTemperatureRow, kFieldColumn, kFieldWidth, p.steam.temperature,
                    kTemperatureHelp)});
-  if (p.steam.pressure == 0) p.steam.pressure = kDefaultSteamPressurePsia;
+  ApplySteamDefaults(p.steam);
+}
+
+void ApplySteamDefaults(SteamCase& steam) {
+  if (steam.pressure == 0) steam.pressure = kDefaultSteamPressurePsia;
 }
 
 void CalculateSteam(Program& p) {
   CalculateSteam(p.steam, p.coefficients, p.shell.steps);
 }
 
-void SteamResultsScreen(Program& p) {
-  WindowKit& kit = p.shell.windows;
-  SteamCase& steam = p.steam;
+void DrawSteamResults(WindowKit& kit, const SteamCase& steam, const SteamCoefficients& table) {
   OpenWindow(kit, kResultsWindow);
   if (steam.temperature != 0) {
     const SuperheatState& sup = steam.superheat;
@@ -98,7 +105,21 @@ void SteamResultsScreen(Program& p) {
     };
     PrintResults(kit, rows, !steam.fault);
   }
-  ShowWarning(kit, WarningLine(SteamWarnings(steam, p.coefficients)));
+  ShowWarning(kit, WarningLine(SteamWarnings(steam, table)));
+}
+
+std::vector<std::string> SteamInputLines(const SteamCase& steam) {
+  // As the input window's rows read, with the field's picture at its column.
+  return {std::string(2, ' ') + kPressureLabel + ' ' + FormatPicture(steam.pressure, kFieldPicture),
+          std::string(2, ' ') + kTemperatureLabel + ' ' +
+              FormatPicture(steam.temperature, kFieldPicture)};
+}
+
+void SteamResultsScreen(Program& p) {
+  WindowKit& kit = p.shell.windows;
+  SteamCase& steam = p.steam;
+  DrawSteamResults(kit, steam, p.coefficients);
+  ReportResults(p, SteamInputLines(steam));
   WaitKey(p.shell);
   steam.pressure = 0;
   steam.temperature = 0;

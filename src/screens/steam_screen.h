@@ -2,18 +2,38 @@
 // superheated calculation, and the results window.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "screens/cases.h"
+#include "steam/steam_coefficients.h"
+#include "windows/window_kit.h"
+
 namespace vaprix {
 
 struct Program;
 
 inline constexpr double kDefaultSteamPressurePsia = 600.0;
 
+// The form's rule for a value left at 0: the pressure becomes 600, the temperature stays 0 and
+// means saturated steam. The command line applies the same rule.
+void ApplySteamDefaults(SteamCase& steam);
+
 // Opens the input and help windows, runs the form and applies the pressure default; both
 // windows stay open for the results.
 void SteamInputScreen(Program& p);
 // Runs the calculation on the program's steam case through its step runner.
 void CalculateSteam(Program& p);
-// Shows the results until a key, resets both inputs and closes the feature's three windows.
+// Shows the results until a key, resets both inputs and closes the results window (the menu
+// closes the input screen's two).
 void SteamResultsScreen(Program& p);
+
+// Opens the results window on top of the kit's windows and shows the case's values and warning
+// line in it; the window stays open.
+void DrawSteamResults(WindowKit& kit, const SteamCase& steam, const SteamCoefficients& table);
+// The two inputs as the input window's rows label them, with the values the calculation used
+// (the window itself shows a pressure left empty as empty, and the results window shows no
+// inputs).
+std::vector<std::string> SteamInputLines(const SteamCase& steam);
 
 }  // namespace vaprix

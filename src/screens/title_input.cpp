@@ -1,7 +1,6 @@
 // The project information form.
 #include "screens/title_input.h"
 
-#include <array>
 #include <string>
 
 #include "entry/input_form.h"
@@ -15,6 +14,16 @@ namespace {
 constexpr int kFieldColumn = 14;  // where each value starts, right after its 11-column label
 constexpr int kNameWidth = 25;
 constexpr int kDateWidth = 10;
+constexpr const char* kCompanyLabel = "Company    ";
+constexpr const char* kEngineerLabel = "Engineer   ";
+constexpr const char* kProjectLabel = "Project    ";
+constexpr const char* kDateLabel = "Date       ";
+
+// The form's four rows: each label followed directly by its value.
+std::vector<std::string> FormRows(const ProjectInfo& info) {
+  return {kCompanyLabel + info.company, kEngineerLabel + info.engineer,
+          kProjectLabel + info.project, kDateLabel + info.date};
+}
 
 // The two help lines of a name field stand level with the field: window rows r and r + 1.
 std::vector<HelpLine> NameHelp(int row) {
@@ -38,12 +47,8 @@ void TitleInputScreen(Program& p) {
   ProjectInfo& info = p.project;
   if (info.date.empty() && s.devices) info.date = s.devices->clock.Today();
 
-  // Each label is followed directly by the field's current value.
-  const std::array<std::string, 4> labels = {
-      "Company    " + info.company, "Engineer   " + info.engineer, "Project    " + info.project,
-      "Date       " + info.date};
-  const WindowLine lines[] = {
-      {1, 2, labels[0]}, {2, 2, labels[1]}, {3, 2, labels[2]}, {4, 2, labels[3]}};
+  const std::vector<std::string> rows = FormRows(info);
+  const WindowLine lines[] = {{1, 2, rows[0]}, {2, 2, rows[1]}, {3, 2, rows[2]}, {4, 2, rows[3]}};
   const InputScreenLayout layout{
       .inputWidth = 50,
       .title = " PROJECT INFORMATION ",
@@ -57,6 +62,12 @@ void TitleInputScreen(Program& p) {
                   TextField(9, kFieldColumn, kDateWidth, info.date, true, kDateHelp)});
   s.windows.CloseWindow();  // the help window, then the input window
   s.windows.CloseWindow();
+}
+
+std::vector<std::string> ProjectInfoLines(const ProjectInfo& info) {
+  if (info.company.empty() && info.engineer.empty() && info.project.empty() && info.date.empty())
+    return {};
+  return FormRows(info);
 }
 
 }  // namespace vaprix

@@ -7,6 +7,7 @@
 #include "screens/calculation_windows.h"
 #include "screens/case_warnings.h"
 #include "screens/program.h"
+#include "screens/session_report.h"
 #include "screens/turbine_calculation.h"
 #include "shell/key_service.h"
 
@@ -89,6 +90,10 @@ void TurbineInputScreen(Program& p) {
                   NumberField(8, 30, 7, t.inletTemperature, kInletTemperatureHelp),
                   NumberField(10, 30, 7, t.outletPressure, kOutletPressureHelp),
                   NumberField(11, 31, 6, t.expansionEfficiency, kEfficiencyHelp)});
+  ApplyTurbineDefaults(t);
+}
+
+void ApplyTurbineDefaults(TurbineCase& t) {
   if (t.inletPressure == 0) t.inletPressure = kDefaultInletPressurePsia;
   if (t.outletPressure == 0) t.outletPressure = kDefaultOutletPressurePsia;
   if (t.expansionEfficiency == 0) t.expansionEfficiency = kDefaultEfficiencyPercent;
@@ -98,9 +103,7 @@ void CalculateTurbine(Program& p) {
   CalculateTurbine(p.turbine, p.coefficients, p.shell.steps);
 }
 
-void TurbineResultsScreen(Program& p) {
-  WindowKit& kit = p.shell.windows;
-  const TurbineCase& t = p.turbine;
+void DrawTurbineResults(WindowKit& kit, const TurbineCase& t, const SteamCoefficients& table) {
   OpenWindow(kit, kResultsWindow);
   using R = TurbineResult;
   const ValuePrint values[] = {
@@ -119,7 +122,13 @@ void TurbineResultsScreen(Program& p) {
       {9, kRateColumn, "####.##", t.actualSteamRate, t.Shown(R::kActualSteamRate)},
   };
   for (const ValuePrint& v : values) PrintResult(kit, v.row, v.col, v.value, v.picture, v.computed);
-  ShowWarning(kit, WarningLine(TurbineWarnings(t, p.coefficients)));
+  ShowWarning(kit, WarningLine(TurbineWarnings(t, table)));
+}
+
+void TurbineResultsScreen(Program& p) {
+  WindowKit& kit = p.shell.windows;
+  DrawTurbineResults(kit, p.turbine, p.coefficients);
+  ReportResults(p);
   WaitKey(p.shell);
   kit.CloseWindow();  // the input screen's two windows are closed by the menu that ran it
 }

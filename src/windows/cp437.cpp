@@ -88,6 +88,25 @@ char Cp437ToAscii(uint8_t code) {
   return kAscii[code];
 }
 
+std::string Cp437ToUtf8(std::string_view codes) {
+  std::string out;
+  out.reserve(codes.size());
+  for (char code : codes) {
+    const char32_t ch = kUnicode[static_cast<uint8_t>(code)];
+    if (ch < 0x80) {
+      out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {  // every code shows a character of the Basic Multilingual Plane
+      out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+  }
+  return out;
+}
+
 int UnicodeToCp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
   for (int code = 0x7F; code < 256; ++code) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vaprix {
 
@@ -17,5 +19,9 @@ char Cp437ToAscii(uint8_t code);
 // The code for a typed character, or -1 when the character set has none. Only codes 32 and up
 // come back: the glyphs below 32 share their codes with control keys (Enter, Esc, Backspace).
 int UnicodeToCp437(char32_t ch);
+
+// A text of codes as UTF-8, each code as the character that shows it (for text written to files
+// and standard output).
+std::string Cp437ToUtf8(std::string_view codes);
 
 }  // namespace vaprix

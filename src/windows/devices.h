@@ -1,5 +1,6 @@
-// The devices that outlive a restart: the terminal, the pause used by exploding windows and the
-// clock. The real ones live in the terminal adapter and main; tests hand in scripted ones.
+// The devices that outlive a restart: the terminal, the pause used by exploding windows, the
+// clock and the session report. The real ones live in the terminal adapter and main; tests hand
+// in scripted ones.
 #pragma once
 
 #include <string>
@@ -37,12 +38,23 @@ class Clock {
   virtual ~Clock() = default;
   // Today's date as "MM-DD-YYYY".
   virtual std::string Today() const = 0;
+  // The date and time as "MM-DD-YYYY HH:MM:SS".
+  virtual std::string Now() const = 0;
+};
+
+// Where the record of each results window goes when the user asked for a session report.
+class ReportSink {
+ public:
+  virtual ~ReportSink() = default;
+  // Appends one record (UTF-8 lines, each ending in a newline) and sees it written at once.
+  virtual void Append(const std::string& record) = 0;
 };
 
 struct Devices {
   Terminal& terminal;
   Pause& pause;
   Clock& clock;
+  ReportSink* report = nullptr;  // none unless a report was asked for
 };
 
 }  // namespace vaprix

@@ -1,4 +1,4 @@
-// Local date and a nanosleep pause.
+// Local date and time and a nanosleep pause.
 #include "windows/system_clock.h"
 
 #include <cerrno>
@@ -6,13 +6,25 @@
 
 namespace vaprix {
 
-std::string SystemClock::Today() const {
+namespace {
+
+std::string LocalTime(const char* format) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  char text[32];
+  std::strftime(text, sizeof text, format, &local);
   return text;
+}
+
+}  // namespace
+
+std::string SystemClock::Today() const {
+  return LocalTime("%m-%d-%Y");
+}
+
+std::string SystemClock::Now() const {
+  return LocalTime("%m-%d-%Y %H:%M:%S");
 }
 
 void SystemPause::Sleep(int milliseconds) {

@@ -1,4 +1,4 @@
-// The real clock (today's local date) and the real pause, for the program run in a terminal.
+// The real clock (the local date and time) and the real pause, for the program run in a terminal.
 #pragma once
 
 #include "windows/devices.h"
@@ -8,6 +8,7 @@ namespace vaprix {
 class SystemClock final : public Clock {
  public:
   std::string Today() const override;  // "MM-DD-YYYY", local time
+  std::string Now() const override;    // "MM-DD-YYYY HH:MM:SS", local time
 };
 
 class SystemPause final : public Pause {

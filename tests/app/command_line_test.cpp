@@ -70,7 +70,7 @@ struct ArgumentCase {
 };
 
 TEST(CommandLine, StatusesAndTextsOfEveryKindOfArgument) {
-  const std::string usage = "usage: vaprix [--help | --version]\n";
+  const std::string usage = "usage: vaprix [--report FILE]\n";
   const ArgumentCase cases[] = {
       {"version", {"--version"}, Output::kCaptured, 0, "vaprix " VAPRIX_VERSION "\n", ""},
       {"help", {"--help"}, Output::kCaptured, 0, "*", ""},
@@ -99,6 +99,18 @@ TEST(CommandLine, StatusesAndTextsOfEveryKindOfArgument) {
        "",
        "vaprix: '--help' cannot be combined with '--version'\n"},
       {"empty argument", {""}, Output::kCaptured, 2, "", "vaprix: unknown argument ''\n"},
+      {"a report without its file",
+       {"--report"},
+       Output::kCaptured,
+       2,
+       "",
+       "vaprix: '--report' needs a FILE\n"},
+      {"a batch option without a command",
+       {"--batch", "cases.csv"},
+       Output::kCaptured,
+       2,
+       "",
+       "vaprix: unknown argument '--batch'\n"},
       {"short form", {"-h"}, Output::kCaptured, 2, "", "unknown argument '-h'"},
       {"version to a full disk",
        {"--version"},
@@ -145,7 +157,38 @@ std::vector<std::string> HelpSection(const std::string& help, const std::string&
   return words;
 }
 
-// The tags of the .TP paragraphs of a manual page section, as the reader sees them.
+// A tag line as groff renders it: the arguments of its macro, quoted or not, without the
+// escapes; the alternating-font macros (.BI, .IR, ...) join their arguments without a blank.
+std::string RenderedTag(const std::string& line) {
+  const std::string macro = line.substr(0, line.find(' '));
+  const bool alternating = macro.size() == 3;
+  std::vector<std::string> args;
+  std::string arg;
+  bool quoted = false, any = false;
+  for (size_t i = macro.size(); i < line.size(); ++i) {
+    const char ch = line[i];
+    if (ch == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (ch == ' ' && !quoted) {
+      if (any || !arg.empty()) args.push_back(arg);
+      arg.clear();
+      any = false;
+    } else if (ch == '\\') {
+      if (i + 1 < line.size() && line[i + 1] == 'f') i += 2;  // a font change
+    } else {
+      arg += ch;
+      any = true;
+    }
+  }
+  if (any || !arg.empty()) args.push_back(arg);
+  std::string text;
+  for (size_t i = 0; i < args.size(); ++i) text += (i > 0 && !alternating ? " " : "") + args[i];
+  return text;
+}
+
+// The first words of the tags of the .TP paragraphs of a manual page section, as the reader
+// sees them: an option's name without its value.
 std::vector<std::string> ManSection(const std::string& page, const std::string& heading) {
   std::vector<std::string> tags;
   std::istringstream lines(page.substr(page.find("\n.SH " + heading + "\n") + 1));
@@ -153,12 +196,8 @@ std::vector<std::string> ManSection(const std::string& page, const std::string& 
   std::getline(lines, line);
   for (bool tag = false; std::getline(lines, line) && !line.starts_with(".SH");) {
     if (tag) {
-      std::string text;
-      for (size_t i = line.find(' ') + 1; i < line.size(); ++i) {
-        if (line[i] == '\\') continue;  // \- is a minus sign
-        if (line[i] != ' ' && line[i] != '"') text += line[i];
-      }
-      tags.push_back(text);
+      const std::string text = RenderedTag(line);
+      tags.push_back(text.substr(0, text.find(' ')));
     }
     tag = line == ".TP";
   }
@@ -171,7 +210,8 @@ TEST(CommandLine, HelpAndManualPageListTheSameOptionsAndExitStatuses) {
   const std::string page = ReadFile(VAPRIX_MAN_PAGE);
   ASSERT_FALSE(page.empty());
   const std::vector<std::string> options = HelpSection(help.out, "Options:");
-  EXPECT_EQ(options, (std::vector<std::string>{"--help", "--version"}));
+  EXPECT_EQ(options,
+            (std::vector<std::string>{"--report", "--batch", "--format", "--help", "--version"}));
   EXPECT_EQ(ManSection(page, "OPTIONS"), options);
   const std::vector<std::string> statuses = HelpSection(help.out, "Exit status:");
   EXPECT_EQ(statuses, (std::vector<std::string>{"0", "1", "2", "3", "4", "129", "128+N"}));

@@ -173,9 +173,9 @@ struct ArgumentCase {
 
 TEST(ProgramArguments, HelpVersionAndAnythingElse) {
   const ArgumentCase cases[] = {
-      {{"--help"}, 0, "usage: vaprix [--help | --version]"},
+      {{"--help"}, 0, "usage: vaprix [--report FILE]"},
       {{"--version"}, 0, "vaprix " VAPRIX_VERSION},
-      {{"--bogus"}, 2, "usage: vaprix [--help | --version]"},
+      {{"--bogus"}, 2, "usage: vaprix [--report FILE]"},
       {{"-h"}, 2, "usage: vaprix"},
       {{"--help", "extra"}, 2, "usage: vaprix"},
       {{""}, 2, "usage: vaprix"},

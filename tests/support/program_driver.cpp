@@ -228,8 +228,15 @@ DriveResult DriveProgram(const std::vector<std::string>& keys, const DriveOption
   } pause;
   struct : Clock {
     std::string Today() const override { return "12-22-2026"; }
+    std::string Now() const override { return "12-22-2026 09:30:00"; }
   } clock;
-  Devices devices{terminal, pause, clock};
+  // The session report is written throughout, so that its records are built on every screen
+  // the keys reach.
+  struct : ReportSink {
+    void Append(const std::string& record) override { bytes += record.size(); }
+    size_t bytes = 0;
+  } report;
+  Devices devices{terminal, pause, clock, &report};
   Program program(&devices);
   Vaprix app(program, devices);
   terminal.Attach(program);

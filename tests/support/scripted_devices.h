@@ -58,6 +58,7 @@ class FixedClock : public Clock {
  public:
   explicit FixedClock(std::string date = "12-22-2026") : date_(std::move(date)) {}
   std::string Today() const override { return date_; }
+  std::string Now() const override { return date_ + " 09:30:00"; }
 
  private:
   std::string date_;

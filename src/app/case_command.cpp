@@ -1,0 +1,219 @@
+// Running the case commands.
+#include "app/case_command.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <variant>
+
+#include "app/batch_reader.h"
+#include "app/case_columns.h"
+#include "app/csv_format.h"
+#include "app/json_format.h"
+#include "app/text_format.h"
+#include "app/command_line.h"
+#include "screens/case_warnings.h"
+#include "screens/steam_calculation.h"
+#include "screens/turbine_calculation.h"
+#include "shell/step_runner.h"
+
+namespace vaprix::cli {
+
+namespace {
+
+// Output is gathered and written in blocks of about this many bytes.
+constexpr size_t kOutputBlockBytes = 1 << 16;
+
+// The calculation of the screens, run outside them: a fault is kept in the case (shown as an
+// empty value and explained by the warnings) instead of in an error window.
+class Calculator {
+ public:
+  Calculator() {
+    LoadSteamCoefficients(table_);
+    runner_.reportFault = [](int, int) {};
+  }
+  void Compute(CaseInput& input) const {
+    if (input.kind == CaseKind::kSteam)
+      CalculateSteam(input.steam, table_, runner_);
+    else
+      CalculateTurbine(input.turbine, table_, runner_);
+  }
+  const SteamCoefficients& table() const { return table_; }
+
+ private:
+  SteamCoefficients table_;
+  StepRunner runner_;
+};
+
+// Writes one case or message after another in the command's format.
+class CaseWriter {
+ public:
+  CaseWriter(const CaseCommand& command, const Calculator& calculator, std::FILE* out)
+      : command_(command), calculator_(calculator), out_(out) {}
+
+  // Starts the output: the csv format's line of column names.
+  void Begin() {
+    if (begun_) return;
+    begun_ = true;
+    if (command_.format == OutputFormat::kCsv) AppendCsvHeader(text_, command_.kind);
+  }
+
+  void Case(const CaseInput& computed) {
+    Begin();
+    const SteamCoefficients& table = calculator_.table();
+    if (command_.format == OutputFormat::kText) {
+      AppendTextCase(text_, computed, table, first_);
+    } else {
+      const std::vector<ColumnValue> columns =
+          computed.kind == CaseKind::kSteam
+              ? SteamColumns(computed.steam, SteamWarnings(computed.steam, table))
+              : TurbineColumns(computed.turbine, TurbineWarnings(computed.turbine, table));
+      Columns(columns);
+    }
+    Next();
+  }
+
+  void Message(const std::string& message) {
+    Begin();
+    if (command_.format == OutputFormat::kText)
+      AppendTextMessage(text_, message, first_);
+    else
+      Columns(MessageColumns(command_.kind, message));
+    Next();
+  }
+
+  // Writes what is left; returns 0, or the error that kept any of the output from being written.
+  int Finish() {
+    Write();
+    if (std::fflush(out_) != 0 && error_ == 0) error_ = errno;
+    if (std::ferror(out_) && error_ == 0) error_ = EIO;
+    return error_;
+  }
+
+ private:
+  void Columns(const std::vector<ColumnValue>& columns) {
+    if (command_.format == OutputFormat::kCsv)
+      AppendCsvRow(text_, columns);
+    else
+      AppendJsonObject(text_, command_.kind, columns);
+  }
+  void Next() {
+    first_ = false;
+    if (text_.size() >= kOutputBlockBytes) Write();
+  }
+  void Write() {
+    if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), out_) != text_.size() &&
+        error_ == 0)
+      error_ = errno;
+    text_.clear();
+  }
+
+  const CaseCommand& command_;
+  const Calculator& calculator_;
+  std::FILE* out_;
+  std::string text_;
+  bool begun_ = false;
+  bool first_ = true;
+  int error_ = 0;
+};
+
+std::string ErrorText(int error) {
+  return std::strerror(error);
+}
+
+// Opens the batch for reading, or says why it cannot be read.
+std::FILE* OpenBatch(const std::string& name, std::string& why) {
+  if (name == "-") return stdin;
+  std::FILE* in = std::fopen(name.c_str(), "rb");
+  if (!in) {
+    why = ErrorText(errno);
+    return nullptr;
+  }
+  struct stat info {};
+  if (fstat(fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(in);
+    why = ErrorText(EISDIR);
+    return nullptr;
+  }
+  return in;
+}
+
+int RunOneCase(const CaseCommand& command, const Calculator& calculator, CaseWriter& writer,
+               std::FILE* err) {
+  const std::vector<std::string_view> values(command.values.begin(), command.values.end());
+  CaseInput input;
+  if (auto message = ReadCase(command.kind, values, input)) {
+    std::fprintf(err, "vaprix: %s\n", message->c_str());
+    return kStatusBadInput;
+  }
+  calculator.Compute(input);
+  writer.Case(input);
+  return kStatusOk;
+}
+
+int RunBatch(const CaseCommand& command, const Calculator& calculator, CaseWriter& writer,
+             std::FILE* err) {
+  std::string why;
+  std::FILE* in = OpenBatch(*command.batch, why);
+  if (!in) {
+    std::fprintf(err, "vaprix: cannot read the batch %s: %s\n", Quoted(*command.batch).c_str(),
+                 why.c_str());
+    return kStatusBadInput;
+  }
+  writer.Begin();
+  int status = kStatusOk;
+  BatchReader reader(in);
+  BatchLine line;
+  CaseInput input;
+  while (reader.Next(line)) {
+    std::optional<std::string> message;
+    if (line.tooLong) {
+      message = "longer than " + std::to_string(kMaxLineBytes) + " characters";
+    } else {
+      message = ReadCase(command.kind, SplitValues(line.text), input);
+    }
+    if (message) {
+      const std::string text = "line " + std::to_string(line.number) + ": " + *message;
+      std::fprintf(err, "vaprix: %s\n", text.c_str());
+      writer.Message(text);
+      status = kStatusBadInput;
+      continue;
+    }
+    calculator.Compute(input);
+    writer.Case(input);
+  }
+  if (reader.Failed()) {
+    std::fprintf(err, "vaprix: cannot read the batch %s to its end: %s\n",
+                 Quoted(*command.batch).c_str(), ErrorText(reader.Error()).c_str());
+    status = kStatusWriteError;
+  }
+  if (in != stdin) std::fclose(in);
+  return status;
+}
+
+}  // namespace
+
+int RunCaseCommand(const CaseCommand& command, std::FILE* out, std::FILE* err) {
+  const Calculator calculator;
+  CaseWriter writer(command, calculator, out);
+  const int status = command.batch ? RunBatch(command, calculator, writer, err)
+                                   : RunOneCase(command, calculator, writer, err);
+  if (const int error = writer.Finish()) {
+    std::fprintf(err, "vaprix: cannot write the results: %s\n", ErrorText(error).c_str());
+    return kStatusWriteError;
+  }
+  return status;
+}
+
+int RunCaseCommandLine(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  auto parsed = ParseCaseCommand(args);
+  if (const std::string* message = std::get_if<std::string>(&parsed)) {
+    std::fprintf(err, "vaprix: %s\n", message->c_str());
+    std::fputs(UsageText().c_str(), err);
+    return kStatusBadInput;
+  }
+  return RunCaseCommand(std::get<CaseCommand>(parsed), out, err);
+}
+
+}  // namespace vaprix::cli

@@ -1,0 +1,73 @@
+// Reading a results window off the screen.
+#include "screens/results_text.h"
+
+#include "screens/calculation_windows.h"
+#include "screens/steam_screen.h"
+#include "screens/turbine_screens.h"
+#include "windows/cp437.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr uint8_t kFirstBoxCode = 179;  // code page 437 line drawing runs from 179 to 218
+constexpr uint8_t kLastBoxCode = 218;
+
+// The codes of screen row `row` from column `from` to `to`; code 0 reads as a blank.
+std::string RowCodes(const Screen& screen, int row, int from, int to) {
+  std::string codes;
+  for (int col = from; col <= to; ++col) {
+    const uint8_t ch = screen.At(row, col).ch;
+    codes.push_back(static_cast<char>(ch == 0 ? ' ' : ch));
+  }
+  return codes;
+}
+
+bool IsFrameOrBlank(char code) {
+  const auto c = static_cast<uint8_t>(code);
+  return c == ' ' || (c >= kFirstBoxCode && c <= kLastBoxCode);
+}
+
+// The title on a frame row: the text between the frame's lines.
+std::string TitleOnFrame(const std::string& codes) {
+  size_t begin = 0, end = codes.size();
+  while (begin < end && IsFrameOrBlank(codes[begin])) ++begin;
+  while (end > begin && IsFrameOrBlank(codes[end - 1])) --end;
+  return codes.substr(begin, end - begin);
+}
+
+std::string Trimmed(std::string codes, bool leading) {
+  codes.erase(codes.find_last_not_of(' ') + 1);
+  if (leading) codes.erase(0, codes.find_first_not_of(' '));
+  return codes;
+}
+
+}  // namespace
+
+std::vector<std::string> ResultsText(const Screen& screen, const Window& window,
+                                     const std::vector<std::string>& inputs) {
+  const int first = window.col + 1, last = window.col + window.width - 2;
+  std::vector<std::string> lines{
+      Cp437ToUtf8(TitleOnFrame(RowCodes(screen, window.row, first, last)))};
+  lines.insert(lines.end(), inputs.begin(), inputs.end());
+  for (int row = window.row + 1; row < window.row + window.height - 1; ++row) {
+    const std::string codes = Trimmed(RowCodes(screen, row, first, last), row == kWarningRow);
+    if (!codes.empty()) lines.push_back(Cp437ToUtf8(codes));
+  }
+  return lines;
+}
+
+std::vector<std::string> SteamResultsText(const SteamCase& steam, const SteamCoefficients& table) {
+  WindowKit kit;
+  DrawSteamResults(kit, steam, table);
+  return ResultsText(kit.screen, kit.Top(), SteamInputLines(steam));
+}
+
+std::vector<std::string> TurbineResultsText(const TurbineCase& turbine,
+                                            const SteamCoefficients& table) {
+  WindowKit kit;
+  DrawTurbineResults(kit, turbine, table);
+  return ResultsText(kit.screen, kit.Top());
+}
+
+}  // namespace vaprix

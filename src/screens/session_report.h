@@ -1,0 +1,21 @@
+// The session report: each time a results window is shown, a plain-text record of it goes to
+// the report sink of the devices, when the user asked for one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/program.h"
+
+namespace vaprix {
+
+// Appends the record of the results window on top: the date and time, the project information
+// once Title Input holds any, the window's title, `inputs` (those the window does not show),
+// and the window's labels, values and warning as on screen.
+void ReportResults(Program& p, const std::vector<std::string>& inputs = {});
+
+// The record itself, one line of UTF-8 text after another, ending in a blank line.
+std::string ResultsRecord(const std::string& dateTime, const ProjectInfo& project,
+                          const std::vector<std::string>& windowText);
+
+}  // namespace vaprix

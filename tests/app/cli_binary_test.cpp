@@ -1,0 +1,564 @@
+// The command line through the built binary, as a script or a spreadsheet user runs it: one case
+// of each kind in each format against the values the results windows show, batches with a
+// header, comments and bad lines, a generated batch against the calculation run in-process,
+// inputs of every awkward shape, and the exit statuses.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <random>
+#include <span>
+#include <variant>
+
+#include "entry/print_picture.h"
+#include "run_vaprix.h"
+#include "screens/case_warnings.h"
+#include "screens/program_rig.h"
+#include "screens/steam_calculation.h"
+#include "screens/steam_screen.h"
+#include "screens/turbine_calculation.h"
+#include "screens/turbine_screens.h"
+#include "support/screen_text.h"
+#include "windows/keys.h"
+
+namespace vaprix::testing {
+namespace {
+
+// A value of a csv column or json key: a number, a text, or none (an empty cell, null).
+using Value = std::variant<std::monostate, double, std::string>;
+using Record = std::map<std::string, Value>;
+
+double Number(std::string_view text) {
+  double value = std::nan("");
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+// The cells of a csv line; the warning, the last, may be quoted.
+std::vector<std::string> CsvCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char ch = line[i];
+    if (quoted && ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      cells.back() += '"';
+      ++i;
+    } else if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += ch;
+    }
+  }
+  return cells;
+}
+
+std::vector<Record> ParseCsv(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<Record> records;
+  if (lines.empty()) return records;
+  const std::vector<std::string> names = CsvCells(lines[0]);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> cells = CsvCells(lines[i]);
+    EXPECT_EQ(cells.size(), names.size()) << lines[i];
+    Record record;
+    for (size_t c = 0; c < names.size() && c < cells.size(); ++c) {
+      const std::string& cell = cells[c];
+      if (cell.empty())
+        record[names[c]] = std::monostate{};
+      else if (names[c] != "state" && names[c] != "warning")
+        record[names[c]] = Number(cell);
+      else
+        record[names[c]] = cell;
+    }
+    records.push_back(record);
+  }
+  return records;
+}
+
+// One flat json object a line: keys with numbers, strings (the escapes the program writes) or
+// null.
+std::vector<Record> ParseJsonLines(const std::string& text) {
+  std::vector<Record> records;
+  for (const std::string& line : Lines(text)) {
+    Record record;
+    size_t i = 1;
+    auto readString = [&] {
+      std::string s;
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] != '\\') {
+          s += line[i];
+          continue;
+        }
+        const char escaped = line[++i];
+        if (escaped == 'u') {
+          s += static_cast<char>(std::stoi(line.substr(i + 1, 4), nullptr, 16));
+          i += 4;
+        } else {
+          s += escaped;
+        }
+      }
+      ++i;
+      return s;
+    };
+    EXPECT_EQ(line.front(), '{');
+    EXPECT_EQ(line.back(), '}');
+    while (i < line.size() && line[i] == '"') {
+      const std::string key = readString();
+      ++i;  // the colon
+      if (line[i] == '"') {
+        record[key] = readString();
+      } else {
+        const size_t end = line.find_first_of(",}", i);
+        const std::string token = line.substr(i, end - i);
+        record[key] = token == "null" ? Value{} : Value{Number(token)};
+        i = end;
+      }
+      ++i;  // the comma or the closing brace
+    }
+    records.push_back(record);
+  }
+  return records;
+}
+
+// The rows of the results window on top, as the text format must print them: its title, the
+// inputs of a steam case, then every row inside the frame that is not blank.
+std::vector<std::string> WindowLines(const ProgramRig& rig,
+                                     const std::vector<std::string>& inputs) {
+  const Screen& screen = rig.screen();
+  const Window& window = rig.p.shell.windows.Top();
+  std::string title = Text(screen, window.row, window.col + 1, window.col + window.width - 2);
+  const std::string frame = "═";
+  while (title.starts_with(frame)) title.erase(0, frame.size());
+  while (title.ends_with(frame)) title.erase(title.size() - frame.size());
+  std::vector<std::string> lines{title.substr(1, title.size() - 2)};
+  lines.insert(lines.end(), inputs.begin(), inputs.end());
+  for (int row = window.row + 1; row < window.row + window.height - 1; ++row) {
+    std::string text = Text(screen, row, window.col + 1, window.col + window.width - 2);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (row == 23) text.erase(0, text.find_first_not_of(' '));
+    if (!text.empty()) lines.push_back(text);
+  }
+  return lines;
+}
+
+// Where a results window prints a column's value, and with which picture.
+struct Shown {
+  const char* column;
+  int row, col;
+  const char* picture;
+};
+constexpr Shown kSaturatedShown[] = {
+    {"tsat_F", 16, 30, "#####.####"},     {"vf_ft3_lb", 17, 30, "#####.####"},
+    {"vg_ft3_lb", 18, 30, "#####.####"},  {"hf_btu_lb", 19, 30, "#####.####"},
+    {"hg_btu_lb", 20, 30, "#####.####"},  {"sf_btu_lb_R", 21, 30, "#####.####"},
+    {"sg_btu_lb_R", 22, 30, "#####.####"}};
+constexpr Shown kSuperheatedShown[] = {{"v_ft3_lb", 16, 30, "#####.####"},
+                                       {"h_btu_lb", 17, 30, "#####.####"},
+                                       {"s_btu_lb_R", 18, 30, "#####.####"}};
+constexpr Shown kTurbineShown[] = {{"inlet_pressure_psia", 15, 38, "####.##"},
+                                   {"outlet_pressure_psia", 15, 52, "####.##"},
+                                   {"inlet_temperature_F", 16, 38, "####.##"},
+                                   {"outlet_temperature_F", 16, 52, "####.##"},
+                                   {"outlet_saturation_temperature_F", 16, 64, "####.##"},
+                                   {"inlet_enthalpy_btu_lb", 17, 38, "####.##"},
+                                   {"outlet_enthalpy_btu_lb", 17, 52, "####.##"},
+                                   {"inlet_entropy_btu_lb_R", 18, 38, "####.####"},
+                                   {"outlet_quality", 19, 52, "####.##"},
+                                   {"efficiency_pct", 20, 48, "####.##"},
+                                   {"theoretical_steam_rate_lb_kwh", 21, 48, "####.##"},
+                                   {"actual_steam_rate_lb_kwh", 22, 48, "####.##"}};
+
+struct Example {
+  const char* name;
+  std::vector<std::string> args;  // the command and its values
+  std::vector<std::string> keys;  // the same case typed into the screens from the main menu
+  std::span<const Shown> shown;
+};
+
+std::vector<Example> Examples() {
+  return {
+      {"600 psia saturated steam", {"steam", "600"}, {"s", KeyEsc}, kSaturatedShown},
+      {"600 psia and 700 F",
+       {"steam", "600", "700"},
+       {"s", "600", KeyEnter, "700", KeyEsc},
+       kSuperheatedShown},
+      {"steam beyond the tested pressure",
+       {"steam", "5000", "800"},
+       {"s", "5000", KeyEnter, "800", KeyEsc},
+       kSuperheatedShown},
+      {"worked example A",
+       {"turbine", "600", "0", "150", "60"},
+       {"t", "600", KeyEnter, "0", KeyEnter, "150", KeyEnter, "60", KeyEsc},
+       kTurbineShown},
+      {"worked example B",
+       {"turbine", "600", "700", "150", "60"},
+       {"t", "600", KeyEnter, "700", KeyEnter, "150", KeyEnter, "60", KeyEsc},
+       kTurbineShown},
+      {"no expansion: rates not computed",
+       {"turbine", "600", "0", "600", "60"},
+       {"t", "600", KeyEnter, "0", KeyEnter, "600", KeyEnter, "60", KeyEsc, " ", " "},
+       kTurbineShown},  // two error windows before the results
+  };
+}
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> SplitWarnings(const std::string& text) {
+  std::vector<std::string> warnings;
+  for (size_t start = 0;;) {
+    const size_t bar = text.find(" | ", start);
+    warnings.push_back(text.substr(start, bar - start));
+    if (bar == std::string::npos) return warnings;
+    start = bar + 3;
+  }
+}
+
+TEST(CommandLine, OneCaseOfEachKindInEachFormatAsTheResultsWindowShowsIt) {
+  for (const Example& example : Examples()) {
+    SCOPED_TRACE(example.name);
+    ProgramRig rig;
+    rig.RunFromMenu(example.keys);
+    const Screen& screen = rig.screen();
+    const bool steam = example.args[0] == "steam";
+
+    const Finished text = RunVaprix(example.args);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(Lines(text.out),
+              WindowLines(rig, steam ? SteamInputLines(rig.p.steam) : std::vector<std::string>{}))
+        << text.out << DumpScreen(screen);
+
+    const Finished csv = RunVaprix(With(example.args, {"--format", "csv"}));
+    const Finished json = RunVaprix(With(example.args, {"--format=json"}));
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(json.status, 0);
+    const std::vector<Record> csvRecords = ParseCsv(csv.out);
+    const std::vector<Record> jsonRecords = ParseJsonLines(json.out);
+    ASSERT_EQ(csvRecords.size(), 1u) << csv.out;
+    ASSERT_EQ(jsonRecords, csvRecords) << json.out;
+    const Record& record = csvRecords[0];
+
+    // Each value rounds to what the window prints; a value shown as dashes is empty.
+    for (const Shown& shown : example.shown) {
+      const std::string onScreen = Text(screen, shown.row, shown.col,
+                                        shown.col + int(std::string(shown.picture).size()) - 1);
+      const Value& value = record.at(shown.column);
+      if (onScreen.starts_with("---"))
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << shown.column;
+      else
+        EXPECT_EQ(FormatPicture(std::get<double>(value), shown.picture), onScreen) << shown.column;
+    }
+    // ...and equals the screens' own record at full precision.
+    if (steam) {
+      const SteamCase& s = rig.p.steam;
+      EXPECT_EQ(record.at("pressure_psia"), Value{s.pressure});
+      EXPECT_EQ(record.at("state"),
+                Value{std::string(s.temperature == 0 ? "saturated" : "superheated")});
+      if (s.temperature == 0) {
+        EXPECT_EQ(record.at("tsat_F"), Value{s.saturation.tSat});
+        EXPECT_EQ(record.at("temperature_F"), Value{s.saturation.tSat});
+        EXPECT_EQ(record.at("sg_btu_lb_R"), Value{s.saturation.sg});
+      } else {
+        EXPECT_EQ(record.at("temperature_F"), Value{s.temperature});
+        EXPECT_EQ(record.at("h_btu_lb"), Value{s.superheat.h});
+        EXPECT_EQ(record.at("tsat_F"), Value{});
+      }
+    } else {
+      const TurbineCase& t = rig.p.turbine;
+      EXPECT_EQ(record.at("inlet_temperature_F"), Value{t.inletTemperature});
+      EXPECT_EQ(record.at("outlet_enthalpy_btu_lb"), Value{t.outletEnthalpy});
+      if (t.Shown(TurbineResult::kActualSteamRate)) {
+        EXPECT_EQ(record.at("actual_steam_rate_lb_kwh"), Value{t.actualSteamRate});
+      }
+    }
+    // The warning column holds every warning; the window shows the first with a count.
+    const std::string warningRow = Text(screen, 23, 2, 79);
+    const Value& warning = record.at("warning");
+    if (std::holds_alternative<std::monostate>(warning)) {
+      EXPECT_EQ(warningRow, std::string(78, ' '));
+    } else {
+      const std::vector<std::string> all = SplitWarnings(std::get<std::string>(warning));
+      EXPECT_NE(warningRow.find(WarningLine(all)), std::string::npos) << warningRow;
+    }
+  }
+}
+
+TEST(CommandLine, BatchWithAHeaderACommentAndABadLine) {
+  TempFile batch(
+      "pressure,temperature\n"
+      "# superheated, then saturated\n"
+      "600,700\n"
+      "600,abc\n"
+      "\n"
+      "150\n");
+  for (const char* format : {"csv", "json"}) {
+    SCOPED_TRACE(format);
+    const Finished run = RunVaprix({"steam", "--batch", batch.path(), "--format", format});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "vaprix: line 4: temperature 'abc' is not a number\n");
+    const auto parse = std::string(format) == "csv" ? ParseCsv : ParseJsonLines;
+    const std::vector<Record> rows = parse(run.out);
+    ASSERT_EQ(rows.size(), 3u) << run.out;
+    EXPECT_EQ(rows[0], parse(RunVaprix({"steam", "600", "700", "--format", format}).out).at(0));
+    EXPECT_EQ(rows[2], parse(RunVaprix({"steam", "150", "--format", format}).out).at(0));
+    for (const auto& [column, value] : rows[1]) {
+      if (column == "warning")
+        EXPECT_EQ(value, Value{std::string("line 4: temperature 'abc' is not a number")});
+      else
+        EXPECT_EQ(value, Value{}) << column;
+    }
+  }
+  // Text: each case as its window, a blank line between, the message in the bad line's place.
+  const Finished text =
+      RunVaprix({"steam", "--batch=-", "--format", "text"}, "600,700\n600,abc\n150\n");
+  EXPECT_EQ(text.status, 2);
+  EXPECT_EQ(text.out, RunVaprix({"steam", "600", "700"}).out + "\n" +
+                          "line 2: temperature 'abc' is not a number\n\n" +
+                          RunVaprix({"steam", "150"}).out);
+}
+
+// Values written so that they read back exactly.
+std::string Exact(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::optional<double> Cell(const Record& record, const std::string& column) {
+  const Value& value = record.at(column);
+  if (std::holds_alternative<double>(value)) return std::get<double>(value);
+  return std::nullopt;
+}
+
+std::optional<double> Expected(double value, bool shown) {
+  if (!shown || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string Joined(const std::vector<std::string>& warnings) {
+  std::string text;
+  for (const std::string& w : warnings) text += (text.empty() ? "" : " | ") + w;
+  return text;
+}
+
+TEST(CommandLine, GeneratedBatchesEqualTheCalculationInProcess) {
+  constexpr int kCases = 3000;
+  std::mt19937_64 random(20261222);
+  auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  auto logUniform = [&](double low, double high) {
+    return std::exp(uniform(std::log(low), std::log(high)));
+  };
+  auto sometimes = [&](double chance) { return uniform(0, 1) < chance; };
+
+  SteamCoefficients table;
+  LoadSteamCoefficients(table);
+  StepRunner runner;
+  runner.reportFault = [](int, int) {};
+
+  std::string steamBatch, turbineBatch;
+  std::vector<SteamCase> steam(kCases);
+  std::vector<TurbineCase> turbine(kCases);
+  for (int i = 0; i < kCases; ++i) {
+    SteamCase& s = steam[static_cast<size_t>(i)];
+    s.pressure = sometimes(0.05) ? 0 : logUniform(0.05, 5000);
+    s.temperature = sometimes(0.4) ? 0 : uniform(-100, 2000);
+    steamBatch += Exact(s.pressure) + "," + Exact(s.temperature) + "\n";
+    ApplySteamDefaults(s);
+    CalculateSteam(s, table, runner);
+
+    TurbineCase& t = turbine[static_cast<size_t>(i)];
+    t.inletPressure = sometimes(0.05) ? 0 : logUniform(1, 3500);
+    t.inletTemperature = sometimes(0.4) ? 0 : uniform(100, 1600);
+    t.outletPressure = sometimes(0.05) ? 0 : logUniform(0.1, 4000);
+    t.expansionEfficiency = sometimes(0.05) ? 0 : uniform(1, 120);
+    turbineBatch += Exact(t.inletPressure) + "," + Exact(t.inletTemperature) + "," +
+                    Exact(t.outletPressure) + "," + Exact(t.expansionEfficiency) + "\n";
+    ApplyTurbineDefaults(t);
+    CalculateTurbine(t, table, runner);
+  }
+
+  TempFile steamFile(steamBatch), turbineFile(turbineBatch);
+  const Finished steamRun = RunVaprix({"steam", "--batch", steamFile.path()});
+  const Finished turbineRun = RunVaprix({"turbine", "--batch", turbineFile.path()});
+  ASSERT_EQ(steamRun.status, 0) << steamRun.err;
+  ASSERT_EQ(turbineRun.status, 0) << turbineRun.err;
+  const std::vector<Record> steamRows = ParseCsv(steamRun.out);
+  const std::vector<Record> turbineRows = ParseCsv(turbineRun.out);
+  ASSERT_EQ(steamRows.size(), size_t(kCases));
+  ASSERT_EQ(turbineRows.size(), size_t(kCases));
+
+  int mismatches = 0;
+  for (size_t i = 0; i < size_t(kCases) && mismatches < 10; ++i) {
+    const SteamCase& s = steam[i];
+    const Record& row = steamRows[i];
+    const bool sat = s.temperature == 0, ok = !s.fault;
+    const std::pair<const char*, std::optional<double>> steamColumns[] = {
+        {"pressure_psia", s.pressure},
+        {"temperature_F", sat ? Expected(s.saturation.tSat, ok) : s.temperature},
+        {"tsat_F", Expected(s.saturation.tSat, sat && ok)},
+        {"vf_ft3_lb", Expected(s.saturation.vf, sat && ok)},
+        {"vg_ft3_lb", Expected(s.saturation.vg, sat && ok)},
+        {"hf_btu_lb", Expected(s.saturation.hf, sat && ok)},
+        {"hg_btu_lb", Expected(s.saturation.hg, sat && ok)},
+        {"sf_btu_lb_R", Expected(s.saturation.sf, sat && ok)},
+        {"sg_btu_lb_R", Expected(s.saturation.sg, sat && ok)},
+        {"v_ft3_lb", Expected(s.superheat.v, !sat && ok)},
+        {"h_btu_lb", Expected(s.superheat.h, !sat && ok)},
+        {"s_btu_lb_R", Expected(s.superheat.s, !sat && ok)},
+    };
+    for (const auto& [column, expected] : steamColumns) {
+      if (Cell(row, column) != expected) {
+        ADD_FAILURE() << "steam line " << i + 1 << " " << column;
+        ++mismatches;
+      }
+    }
+    EXPECT_EQ(row.at("warning"), Joined(SteamWarnings(s, table)).empty()
+                                     ? Value{}
+                                     : Value{Joined(SteamWarnings(s, table))});
+
+    using R = TurbineResult;
+    const TurbineCase& t = turbine[i];
+    const Record& trow = turbineRows[i];
+    const std::pair<const char*, std::optional<double>> turbineColumns[] = {
+        {"inlet_pressure_psia", t.inletPressure},
+        {"inlet_temperature_F", Expected(t.inletTemperature, t.Shown(R::kInletTemperature))},
+        {"outlet_pressure_psia", t.outletPressure},
+        {"efficiency_pct", t.expansionEfficiency},
+        {"inlet_enthalpy_btu_lb", Expected(t.inletEnthalpy, t.Shown(R::kInletEnthalpy))},
+        {"inlet_entropy_btu_lb_R", Expected(t.inletEntropy, t.Shown(R::kInletEntropy))},
+        {"outlet_temperature_F", Expected(t.outletTemperature, t.Shown(R::kOutletTemperature))},
+        {"outlet_saturation_temperature_F",
+         Expected(t.outletSaturation.tSat, t.Shown(R::kOutletSaturationTemperature))},
+        {"outlet_enthalpy_btu_lb", Expected(t.outletEnthalpy, t.Shown(R::kOutletEnthalpy))},
+        {"outlet_quality", Expected(t.outletQuality, t.Shown(R::kOutletQuality))},
+        {"theoretical_steam_rate_lb_kwh",
+         Expected(t.theoreticalSteamRate, t.Shown(R::kTheoreticalSteamRate))},
+        {"actual_steam_rate_lb_kwh", Expected(t.actualSteamRate, t.Shown(R::kActualSteamRate))},
+    };
+    for (const auto& [column, expected] : turbineColumns) {
+      if (Cell(trow, column) != expected) {
+        ADD_FAILURE() << "turbine line " << i + 1 << " " << column;
+        ++mismatches;
+      }
+    }
+    const std::string warnings = Joined(TurbineWarnings(t, table));
+    EXPECT_EQ(trow.at("warning"), warnings.empty() ? Value{} : Value{warnings});
+  }
+}
+
+TEST(CommandLine, AwkwardInputNeverStopsTheBatch) {
+  const std::string header = Lines(RunVaprix({"steam", "600", "--format", "csv"}).out).at(0);
+  const std::string row600 = Lines(RunVaprix({"steam", "600", "--format", "csv"}).out).at(1);
+  const std::string row150 = Lines(RunVaprix({"steam", "150", "--format", "csv"}).out).at(1);
+  const std::string empty(13, ',');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int status;
+    std::vector<std::string> rows;  // after the header
+    std::string err;
+  };
+  const Case cases[] = {
+      {"an empty file", "", 0, {}, ""},
+      {"only comments and blanks", "# nothing\n\n \t\n", 0, {}, ""},
+      {"CRLF line ends", "pressure\r\n600\r\n150\r\n", 0, {row600, row150}, ""},
+      {"no newline after the last line", "600\n150", 0, {row600, row150}, ""},
+      {"NUL bytes",
+       std::string("600\n1\0"
+                   "50\n150\n",
+                   12),
+       2,
+       {row600, empty + "line 2: pressure '1\\x0050' is not a number", row150},
+       "vaprix: line 2: pressure '1\\x0050' is not a number\n"},
+      {"a line of a megabyte",
+       "600\n" + std::string(1 << 20, '5') + "\n150\n",
+       2,
+       {row600, empty + "line 2: longer than 4096 characters", row150},
+       "vaprix: line 2: longer than 4096 characters\n"},
+      {"bytes that are not text",
+       "\xff\xfe\x01,\x80\n150\n",
+       2,
+       {empty + "line 1: pressure '\\xFF\\xFE\\x01' is not a number", row150},
+       "vaprix: line 1: pressure '\\xFF\\xFE\\x01' is not a number\n"},
+      {"missing and extra values",
+       ",\n600,0,1\n150\n",
+       2,
+       {row600,
+        empty + "line 2: extra value '1' (a steam case has a pressure and optionally a "
+                "temperature)",
+        row150},
+       "vaprix: line 2: extra value '1' (a steam case has a pressure and optionally a "
+       "temperature)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFile batch(c.bytes);
+    const Finished file = RunVaprix({"steam", "--batch", batch.path()});
+    const Finished piped = RunVaprix({"steam", "--batch", "-"}, c.bytes);
+    std::vector<std::string> expected{header};
+    expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(file.status, c.status);
+    EXPECT_EQ(Lines(file.out), expected);
+    EXPECT_EQ(file.err, c.err);
+    EXPECT_EQ(piped.out, file.out);
+    EXPECT_EQ(piped.status, file.status);
+  }
+}
+
+TEST(CommandLine, ExitStatusesAndMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string outPath;
+    int status;
+    std::string errStart;
+  };
+  const Case cases[] = {
+      {{"steam", "600"}, "", 0, ""},
+      {{"turbine", "600", "abc", "150", "60"},
+       "",
+       2,
+       "vaprix: inlet temperature 'abc' is not a number\n"},
+      {{"turbine", "600"}, "", 2, "vaprix: inlet temperature is missing"},
+      {{"steam", "600", "--format", "xml"},
+       "",
+       2,
+       "vaprix: unknown format 'xml' (text, csv or json)\nusage: vaprix [--report FILE]"},
+      {{"steam", "--batch", "/nonexistent/cases.csv"},
+       "",
+       2,
+       "vaprix: cannot read the batch '/nonexistent/cases.csv': No such file or directory\n"},
+      {{"steam", "--batch", "/"}, "", 2, "vaprix: cannot read the batch '/': Is a directory\n"},
+      {{"steam", "600"},
+       "/dev/full",
+       1,
+       "vaprix: cannot write the results: No space left on device\n"},
+      {{"--report", "/nonexistent/report.txt"},
+       "",
+       2,
+       "vaprix: cannot append to the report '/nonexistent/report.txt': No such file or "
+       "directory\n"},
+      {{"--report", "/"}, "", 2, "vaprix: cannot append to the report '/': Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = RunVaprix(c.args, "", c.outPath);
+    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1];
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "") << c.args[1];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaprix::testing
