@@ -11,7 +11,7 @@
 #include "screens/vaprix_program.h"
 #include "shell/step_runner.h"
 #include "windows/system_clock.h"
-#include "windows/terminal_adapter.h"
+#include "terminal/terminal_adapter.h"
 
 namespace {
 

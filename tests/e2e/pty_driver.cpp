@@ -15,27 +15,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "windows/utf8.h"
+
 namespace vaprix::e2e {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -313,7 +297,7 @@ CellView PtySession::Cell(int row, int col) const {
   vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
   CellView view;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-    AppendUtf8(view.text, cell.chars[i]);
+    AppendUtf8(view.text, static_cast<char32_t>(cell.chars[i]));
   }
   if (view.text.empty()) view.text = " ";
   view.fg = PaletteIndexOf(cell.fg, true);

@@ -7,7 +7,7 @@
 
 #include "windows/keys.h"
 #include "windows/screen.h"
-#include "windows/terminal_adapter.h"
+#include "terminal/terminal_adapter.h"
 
 namespace {
 

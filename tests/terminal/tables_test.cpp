@@ -1,60 +1,17 @@
-// The terminal adapter's tables: code page 437 both ways, the colour renderings and the key
-// table.
+// The terminal library's tables: the colour renderings of the attribute bytes and the curses
+// key table.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
-#include "windows/cp437.h"
+#include "terminal/colors.h"
+#include "terminal/curses_keys.h"
 #include "windows/keys.h"
-#include "windows/terminal_colors.h"
-#include "windows/terminal_keys.h"
 
 namespace vaprix {
 namespace {
-
-TEST(Cp437, EveryCodeFromSpaceUpReadsBackFromItsGlyph) {
-  std::set<char32_t> glyphs;
-  for (int code = 1; code < 256; ++code) {
-    const char32_t glyph = Cp437ToUnicode(static_cast<uint8_t>(code));
-    glyphs.insert(glyph);
-    if (code >= 32) {
-      EXPECT_EQ(UnicodeToCp437(glyph), code) << "code " << code;
-    }
-  }
-  EXPECT_EQ(glyphs.size(), 255u) << "two codes share a glyph";
-  EXPECT_EQ(Cp437ToUnicode(0), U' ');
-}
-
-TEST(Cp437, TypedCharactersMapWhereTheCodePageHasThem) {
-  const struct {
-    char32_t ch;
-    int code;
-  } cases[] = {{U'a', 'a'},  {U'~', '~'},  {U'é', 0x82}, {U'Ç', 0x80}, {U'µ', 0xE6},  {U'μ', 0xE6},
-               {U'ß', 0xE1}, {U'β', 0xE1}, {U'½', 0xAB}, {U'±', 0xF1}, {U'²', 0xFD},  {U'€', -1},
-               {U'✓', -1},   {U'日', -1},  {U'☺', -1},   {U'♪', -1},   {U'\x7f', -1}, {U'ø', -1}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(UnicodeToCp437(c.ch), c.code) << "U+" << std::hex << static_cast<int>(c.ch);
-  }
-}
-
-TEST(Cp437, AsciiLookAlikesArePrintableAndKeepTheLines) {
-  for (int code = 0; code < 256; ++code) {
-    const char ch = Cp437ToAscii(static_cast<uint8_t>(code));
-    EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "code " << code;
-    if (code >= 0x20 && code < 0x7F) {
-      EXPECT_EQ(ch, code);
-    }
-  }
-  // Both frame types of the window kit, the shadow, the block and the pointer.
-  const struct {
-    int code;
-    char ch;
-  } cases[] = {{0, ' '},   {201, '+'}, {187, '+'}, {200, '+'}, {188, '+'}, {186, '|'},
-               {205, '-'}, {213, '+'}, {184, '+'}, {212, '+'}, {190, '+'}, {179, '|'},
-               {196, '-'}, {197, '+'}, {176, '.'}, {219, '#'}, {16, '>'},  {255, ' '}};
-  for (const auto& c : cases) EXPECT_EQ(Cp437ToAscii(static_cast<uint8_t>(c.code)), c.ch) << c.code;
-}
 
 TEST(TerminalColors, PcColoursGoToTheAnsiPalette) {
   // black blue green cyan red magenta brown grey, then their bright forms
@@ -94,24 +51,6 @@ TEST(TerminalColors, DepthsRenderAttributes) {
                             << got.bg << " bold " << got.bold << " blink " << got.blink
                             << " reverse " << got.reverse << " dim " << got.dim << " hidden "
                             << got.hidden;
-  }
-}
-
-TEST(TerminalColors, PairsAreDistinctAndFitWithGreyOnBlackAsPairZero) {
-  for (ColorDepth depth : {ColorDepth::kSixteen, ColorDepth::kEight}) {
-    std::set<std::pair<int, int>> colours;
-    std::set<int> pairs;
-    for (int attr = 0; attr < 128; ++attr) {
-      CellStyle style = StyleFor(static_cast<uint8_t>(attr), depth);
-      const int pair = PairNumber(style, depth);
-      EXPECT_GE(pair, 0);
-      EXPECT_LT(pair, PairsNeeded(depth));
-      if (colours.insert({style.fg, style.bg}).second) {
-        EXPECT_TRUE(pairs.insert(pair).second);
-      }
-    }
-    EXPECT_EQ(pairs.size(), static_cast<size_t>(PairsNeeded(depth)));
-    EXPECT_EQ(PairNumber(StyleFor(0x07, depth), depth), 0);
   }
 }
 

@@ -1,18 +1,16 @@
-// The terminal adapter: shows the Screen on the user's terminal through ncursesw and turns the
-// terminal's input into key texts. It owns the terminal: set-up, restore on every end (normal,
-// signals, crashes) and resizes.
+// The terminal adapter: shows the Screen on the user's terminal and turns the terminal's input
+// into key texts. It owns the terminal and the pieces that drive it (the capability strings,
+// the painter, the input reader, the signal handlers): set-up, restore on every end (normal,
+// signals, crashes), Ctrl+Z and resizes.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "windows/devices.h"
 
 namespace vaprix {
-
-struct CellStyle;
 
 // The terminal cannot be driven (unknown terminal type, no cursor addressing).
 struct TerminalUnavailable : std::runtime_error {
@@ -44,12 +42,9 @@ class TerminalAdapter final : public Terminal {
   struct State;
   void Draw();
   // Our own output goes straight to the terminal; before curses writes, the attributes are
-  // reset and what we know of the terminal's pen and cursor is forgotten.
+  // reset and what the painter knows of the terminal's pen and cursor is forgotten.
   void HandOver();
-  void MoveTo(int row, int col);  // 0-based
-  void SetPen(const CellStyle& style);
   void OnResize();
-  std::optional<std::string> Decode(int kind, unsigned ch);
   std::unique_ptr<State> state_;
 };
 

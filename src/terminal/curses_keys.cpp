@@ -1,5 +1,5 @@
 // The curses key table and the mapping of typed characters to key texts.
-#include "windows/terminal_keys.h"
+#include "terminal/curses_keys.h"
 
 #include <curses.h>
 
