@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <string_view>
+
 namespace vaprix {
 
 namespace {
@@ -76,6 +78,11 @@ Capabilities LoadCapabilities() {
     caps.eraseChars = [ech](int count) { return Format(ech, count); };
   }
   caps.lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  const char* mouse = Raw("XM");
+  if (mouse != nullptr && std::string_view(mouse).find("1006") != std::string_view::npos) {
+    caps.mouseOn = Format(mouse, 1);
+    caps.mouseOff = Format(mouse, 0);
+  }
   return caps;
 }
 

@@ -15,8 +15,9 @@ struct Capabilities {
   std::string reset, bold, blink, reverse, dim;
   std::array<std::string, 16> fg, bg;
   std::string showCursor, hideCursor, bell, clearScreen;
-  // Taking the terminal and giving it back: the alternate screen and the keypad's codes.
-  std::string enterScreen, leaveScreen, keypadOn, keypadOff;
+  // Taking the terminal and giving it back: the alternate screen, the keypad's codes, and the
+  // mouse's SGR (1006) click reports where the entry has them (XM).
+  std::string enterScreen, leaveScreen, keypadOn, keypadOff, mouseOn, mouseOff;
   // Parameterised strings (0-based positions). columnAddress may be absent; eraseChars is
   // present only where erased cells take the background colour (ech with bce).
   std::function<std::string(int row, int col)> cursorAddress;
@@ -29,7 +30,7 @@ struct Capabilities {
 // A terminfo string without its padding ("$<5>", "$<2*/>"), which only a real tty driver needs.
 std::string StripPadding(std::string_view value);
 
-// The capabilities of the terminal that curses has set up (newterm or setupterm).
+// The capabilities of the terminfo entry read by OpenTerminfo (terminfo.h).
 Capabilities LoadCapabilities();
 
 }  // namespace vaprix

@@ -1,94 +1,103 @@
-// Reading keys through curses and waiting for input in ppoll.
+// Reading the terminal's input with poll and read, and the escape delay.
 #include "terminal/input_reader.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <charconv>
+#include <string_view>
 
-#include "terminal/curses_keys.h"
-#include "terminal/terminal_adapter.h"
 #include "windows/devices.h"
-#include "windows/keys.h"
 
 namespace vaprix {
 
 namespace {
 
-constexpr int kMaxInterruptedReads = 100;  // input that keeps failing means the input is gone
+// A sequence that a terminal sends comes at once; one slowed by a link still comes within this.
+// A pause this long inside one means it was no sequence after all (Alt+[ typed, say).
+constexpr int kSequenceGapMs = 100;
+constexpr int kLongestEscapeDelayMs = 10000;
 
-bool InputGone() {
-  pollfd fd{STDIN_FILENO, POLLIN, 0};
-  if (poll(&fd, 1, 0) < 0) return errno != EINTR;
-  return (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
-
-std::optional<std::string> Decode(int kind, unsigned ch) {
-  if (kind == KEY_CODE_YES) return KeyTextForCursesKey(static_cast<int>(ch));
-  return KeyTextForCharacter(static_cast<char32_t>(ch));
+[[noreturn]] void Gone() {
+  throw TerminalClosed{kTerminalGoneStatus};
 }
 
 }  // namespace
 
-bool InputReader::TakePending(std::string& key) {
-  if (pending_.empty()) return false;
-  key = std::move(pending_.front());
-  pending_.pop_front();
-  return true;
+int EscapeDelayFromEnvironment(const char* value) {
+  if (value == nullptr) return kDefaultEscapeDelayMs;
+  const std::string_view text = value;
+  int ms = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ms < 0) {
+    return kDefaultEscapeDelayMs;
+  }
+  return std::min(ms, kLongestEscapeDelayMs);
 }
 
-InputReader::Result InputReader::Read(std::string& key) {
-  if (resizePending_) {
-    resizePending_ = false;
-    return Result::kResize;
+InputReader::InputReader(int fd, bool utf8, int escapeDelayMs)
+    : fd_(fd),
+      parser_(utf8),
+      escapeDelayMs_(escapeDelayMs),
+      sequenceGapMs_(std::max(escapeDelayMs, kSequenceGapMs)) {}
+
+bool InputReader::ReadAvailable() {
+  pollfd fd{fd_, POLLIN, 0};
+  const int ready = poll(&fd, 1, 0);
+  if (ready < 0) {
+    if (errno == EINTR || errno == EAGAIN) return false;
+    Gone();
   }
+  if (ready == 0) return false;
+  if ((fd.revents & POLLIN) == 0) Gone();  // hang-up or error with nothing left to read
+  char buffer[4096];
+  const ssize_t n = read(fd_, buffer, sizeof buffer);
+  if (n > 0) {
+    parser_.Feed(std::string_view(buffer, static_cast<size_t>(n)));
+    return true;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+  Gone();  // end of file, or the terminal's hang-up (EIO)
+}
+
+bool InputReader::AwaitInput(int ms) {
+  pollfd fd{fd_, POLLIN, 0};
+  const int ready = poll(&fd, 1, ms);
+  return ready > 0;  // a hang-up counts as input: the read that follows finds it
+}
+
+std::optional<InputEvent> InputReader::Next(bool wait, const sigset_t& mask) {
   for (;;) {
-    wint_t ch = 0;
-    timeout(0);  // what curses holds or the terminal has sent; the wait is in Wait
-    const int kind = get_wch(&ch);
-    if (kind == ERR) {
-      if (InputGone()) throw TerminalClosed{kTerminalGoneStatus};
-      return Result::kNothing;
+    if (std::optional<InputEvent> event = parser_.Next()) return event;
+    if (ReadAvailable()) continue;
+    switch (parser_.Pending()) {
+      case KeyParser::Waiting::kEscape:
+        if (!AwaitInput(escapeDelayMs_)) parser_.Expire();
+        continue;
+      case KeyParser::Waiting::kSequence:
+        if (!AwaitInput(sequenceGapMs_)) parser_.Expire();
+        continue;
+      case KeyParser::Waiting::kNothing:
+        break;
     }
-    interrupted_ = 0;
-    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) return Result::kResize;
-    std::optional<std::string> text = Decode(kind, ch);
-    if (!text) continue;
-    if (*text == KeyEsc) {
-      // Terminals that send Alt as an Esc prefix deliver Alt+F1 as Esc and F1 together.
-      wint_t next = 0;
-      const int nextKind = get_wch(&next);
-      if (nextKind == KEY_CODE_YES && next == KEY_RESIZE) {
-        resizePending_ = true;
-      } else if (nextKind != ERR) {
-        if (std::optional<std::string> following = Decode(nextKind, next)) {
-          if (std::optional<std::string> alt = AltForm(*following)) {
-            key = *alt;
-            return Result::kKey;
-          }
-          pending_.push_back(*following);
-        }
-      }
+    if (!wait) return std::nullopt;
+    // The held-back signals (resizes, Ctrl+Z) are let in only here and always end the wait, so
+    // that a resize or a resume is painted at once.
+    pollfd fd{fd_, POLLIN, 0};
+    const int ready = ppoll(&fd, 1, nullptr, &mask);
+    if (ready < 0) {
+      if (errno == EINTR) return std::nullopt;
+      Gone();
     }
-    key = *text;
-    return Result::kKey;
   }
 }
 
-void InputReader::Wait(const sigset_t& mask) {
-  // Waiting in ppoll rather than in curses' read: the held-back resize and Ctrl+Z are let in
-  // only here and always end the wait, so a resume or a resize is painted at once, and an
-  // interrupted read never reaches curses (which would keep it as an error key).
-  pollfd fd{STDIN_FILENO, POLLIN, 0};
-  const int ready = ppoll(&fd, 1, nullptr, &mask);
-  if (ready < 0 && errno != EINTR) throw TerminalClosed{kTerminalGoneStatus};
-  if (ready > 0 && (fd.revents & POLLIN) == 0) throw TerminalClosed{kTerminalGoneStatus};
-  // Input that curses keeps refusing means the terminal is gone.
-  if (ready > 0 && ++interrupted_ >= kMaxInterruptedReads) {
-    throw TerminalClosed{kTerminalGoneStatus};
-  }
+bool InputReader::InputWaiting() {
+  if (parser_.HasEvent() || parser_.Pending() != KeyParser::Waiting::kNothing) return true;
+  pollfd fd{fd_, POLLIN, 0};
+  return poll(&fd, 1, 0) > 0;
 }
 
 }  // namespace vaprix

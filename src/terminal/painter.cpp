@@ -12,7 +12,6 @@ namespace vaprix {
 
 namespace {
 
-constexpr int kMaxBeepsPerPaint = 4;
 constexpr int kShortestErase = 12;  // blanks worth an erase and the cursor move after it
 
 // The parameters of ESC [ params m, or nothing for any other string.
@@ -60,7 +59,8 @@ Painter::Painter(Capabilities caps, ColorDepth depth, bool utf8)
 
 void Painter::SetTerminalSize(int rows, int cols) {
   terminalCols_ = cols;
-  skipLastCell_ = caps_.lastCellScrolls && rows == Screen::kRows && cols == Screen::kCols;
+  rows_ = std::clamp(rows, 1, Screen::kRows);
+  skipLastCell_ = caps_.lastCellScrolls && rows <= Screen::kRows && cols == Screen::kCols;
 }
 
 Painter::Shown Painter::LookOf(const Cell& cell) const {
@@ -146,20 +146,20 @@ int Painter::ErasableRun(const Screen& screen, int row, int col, const Shown& sh
   return end - col >= kShortestErase ? end - col : 1;
 }
 
-const std::string& Painter::Paint(const Screen& screen) {
+const std::string& Painter::Paint(const Screen& screen, bool ringBell) {
   out_.clear();
   if (!screen.cursorVisible && cursorShown_ != 0) {
     out_ += caps_.hideCursor;  // before drawing, so that it does not run along
     cursorShown_ = 0;
   }
-  for (int row = 0; row < Screen::kRows; ++row) {
+  for (int row = 0; row < rows_; ++row) {
     for (int col = 0; col < Screen::kCols; ++col) {
       const size_t index = static_cast<size_t>(row * Screen::kCols + col);
       const Cell cell = screen.cells[index];
       const Shown shown = LookOf(cell);
       if (drawnValid_ && drawn_[index] == shown) continue;
       drawn_[index] = shown;
-      if (skipLastCell_ && row == Screen::kRows - 1 && col == Screen::kCols - 1) continue;
+      if (skipLastCell_ && row == rows_ - 1 && col == Screen::kCols - 1) continue;
       MoveTo(row, col);
       SetPen(styles_[cell.attr]);
       // A long run of changed blanks in plain colours is erased with the background colour.
@@ -182,21 +182,21 @@ const std::string& Painter::Paint(const Screen& screen) {
     }
   }
   drawnValid_ = true;
-  PaintBeeps(screen);
+  PaintBeeps(screen, ringBell);
   PaintCursor(screen);
   return out_;
 }
 
-void Painter::PaintBeeps(const Screen& screen) {
+void Painter::PaintBeeps(const Screen& screen, bool ringBell) {
   if (screen.beeps < beeps_) beeps_ = screen.beeps;  // the program restarted
-  for (uint32_t n = 0; beeps_ < screen.beeps; ++beeps_, ++n) {
-    if (n < kMaxBeepsPerPaint) out_ += caps_.bell;
-  }
+  rang_ = ringBell && screen.beeps > beeps_;
+  if (rang_) out_ += caps_.bell;
+  beeps_ = screen.beeps;
 }
 
 void Painter::PaintCursor(const Screen& screen) {
   if (!screen.cursorVisible) return;
-  MoveTo(std::clamp(screen.cursorRow, 1, Screen::kRows) - 1,
+  MoveTo(std::clamp(screen.cursorRow, 1, rows_) - 1,
          std::clamp(screen.cursorCol, 1, Screen::kCols) - 1);
   if (cursorShown_ != 1) {
     out_ += caps_.showCursor;

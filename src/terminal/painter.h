@@ -22,12 +22,16 @@ class Painter {
 
   const Capabilities& Strings() const { return caps_; }
 
-  // The terminal's size; the Screen is drawn into its top-left corner.
+  // The terminal's size; the Screen is drawn into its top-left corner, as many of its rows as
+  // the terminal has.
   void SetTerminalSize(int rows, int cols);
 
   // The bytes that take the terminal from what the last paints left to `screen`: the changed
-  // cells, the new beeps and the cursor.
-  const std::string& Paint(const Screen& screen);
+  // cells, the cursor, and one bell for new beeps when ringBell allows it (otherwise the beeps
+  // pass silently).
+  const std::string& Paint(const Screen& screen, bool ringBell = true);
+  // Whether the last paint rang the bell.
+  bool RangBell() const { return rang_; }
 
   // The terminal shows none of our cells any more (it was cleared): the next paint draws all.
   void ForgetCells() { drawnValid_ = false; }
@@ -53,7 +57,7 @@ class Painter {
   // The changed blanks from (row, col) on that one erase can clear, or 1 when erasing does not
   // pay.
   int ErasableRun(const Screen& screen, int row, int col, const Shown& shown) const;
-  void PaintBeeps(const Screen& screen);
+  void PaintBeeps(const Screen& screen, bool ringBell);
   void PaintCursor(const Screen& screen);
 
   Capabilities caps_;
@@ -65,7 +69,8 @@ class Painter {
   std::array<CellStyle, 256> styles_{};
   std::array<uint8_t, 256> lookalike_{};  // the first attribute byte that looks the same
   int terminalCols_ = Screen::kCols;
-  bool skipLastCell_ = false;  // writing the bottom-right cell would scroll the terminal
+  int rows_ = Screen::kRows;   // of the Screen that the terminal shows
+  bool skipLastCell_ = false;  // writing the terminal's bottom-right cell would scroll it
   // What the terminal shows now: its pen and cursor, as left by our last output.
   bool penKnown_ = false;
   CellStyle pen_;
@@ -74,6 +79,7 @@ class Painter {
   std::array<Shown, Screen::kRows * Screen::kCols> drawn_{};
   bool drawnValid_ = false;
   uint32_t beeps_ = 0;
+  bool rang_ = false;
   std::string out_;
 };
 

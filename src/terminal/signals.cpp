@@ -1,4 +1,4 @@
-// The signal handlers and the restore they write with write(2) and tcsetattr.
+// The terminal modes, the signal handlers and the restore they write with write(2).
 #include "terminal/signals.h"
 
 #include <termios.h>
@@ -8,48 +8,64 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace vaprix {
 
 namespace {
 
-struct SignalRestore {
-  std::array<char, 256> bytes{};
-  size_t length = 0;
-  termios inputModes{}, outputModes{};
+struct SavedModes {
+  termios input{}, output{};
   bool haveInput = false, haveOutput = false;
 };
-SignalRestore gRestore;
-// What takes the terminal again after a stop (Ctrl+Z): alternate screen, keypad, hidden cursor.
-std::array<char, 128> gResumeBytes{};
-size_t gResumeLength = 0;
+SavedModes gModes;
+
+// The restore and resume bytes; a handler reads whichever copy `gBytesIndex` names, so that
+// new bytes are written into the other copy and then switched to at once.
+struct SignalBytes {
+  std::array<char, 256> restore{};
+  size_t restoreLength = 0;
+  std::array<char, 256> resume{};
+  size_t resumeLength = 0;
+};
+SignalBytes gBytes[2];
+volatile sig_atomic_t gBytesIndex = 0;
 volatile sig_atomic_t gTerminalTaken = 0;
 volatile sig_atomic_t gResumed = 0;
+volatile sig_atomic_t gResized = 0;
 
 void WriteRaw(const char* bytes, size_t length) {
-  ssize_t ignored = write(STDOUT_FILENO, bytes, length);
-  (void)ignored;
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
 }
 
 void RestoreFromSignal() {
   if (!gTerminalTaken) return;
   gTerminalTaken = 0;
-  WriteRaw(gRestore.bytes.data(), gRestore.length);
-  if (gRestore.haveOutput) tcsetattr(STDOUT_FILENO, TCSANOW, &gRestore.outputModes);
-  if (gRestore.haveInput) tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.inputModes);
+  const SignalBytes& bytes = gBytes[gBytesIndex];
+  WriteRaw(bytes.restore.data(), bytes.restoreLength);
+  if (gModes.haveOutput) tcsetattr(STDOUT_FILENO, TCSANOW, &gModes.output);
+  if (gModes.haveInput) tcsetattr(STDIN_FILENO, TCSANOW, &gModes.input);
 }
 
-// Ctrl+C, SIGTERM and SIGHUP end the program at once, with the usual 128 + signal status.
-void OnEndSignal(int signo) {
-  RestoreFromSignal();
-  _exit(128 + signo);
-}
-
-// A crash: give the terminal back, then let the signal take its default action (core dump).
-void OnCrashSignal(int signo) {
+// A signal that ends the process (Ctrl+C, a kill, a crash): give the terminal back, then let
+// the signal take its default action once the handler returns (it is blocked until then; a
+// crash happens again at the faulting instruction).
+void OnEndingSignal(int signo) {
+  const int savedErrno = errno;
   RestoreFromSignal();
   signal(signo, SIG_DFL);
   raise(signo);
+  errno = savedErrno;
+}
+
+void OnResizeSignal(int) {
+  gResized = 1;
 }
 
 // Ctrl+Z: give the terminal back as for an end, stop, and on SIGCONT take it again in the
@@ -73,37 +89,66 @@ void OnSuspendSignal(int) {
     sigprocmask(SIG_BLOCK, &tstp, nullptr);  // blocked again until the handler returns
     sigaction(SIGTSTP, &own, nullptr);
     if (haveProgram) tcsetattr(STDIN_FILENO, TCSADRAIN, &program);
-    WriteRaw(gResumeBytes.data(), gResumeLength);
+    const SignalBytes& bytes = gBytes[gBytesIndex];
+    WriteRaw(bytes.resume.data(), bytes.resumeLength);
     gTerminalTaken = 1;
     gResumed = 1;
   }
   errno = savedErrno;
 }
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGQUIT};
+// The signals whose default action ends the process, crashes included. SIGKILL cannot be
+// caught; the stop signals other than Ctrl+Z leave the terminal as it is.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                              SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) signals.push_back(signo);
+  return signals;
+}
 
 template <size_t N>
-void Keep(std::array<char, N>& store, size_t& length, std::string_view bytes) {
-  length = std::min(bytes.size(), store.size());
+size_t Keep(std::array<char, N>& store, std::string_view bytes) {
+  const size_t length = std::min(bytes.size(), store.size());
   std::memcpy(store.data(), bytes.data(), length);
+  return length;
 }
 
 }  // namespace
 
 void SaveTerminalModes() {
-  gRestore.haveInput = tcgetattr(STDIN_FILENO, &gRestore.inputModes) == 0;
-  gRestore.haveOutput = tcgetattr(STDOUT_FILENO, &gRestore.outputModes) == 0;
+  gModes.haveInput = tcgetattr(STDIN_FILENO, &gModes.input) == 0;
+  gModes.haveOutput = tcgetattr(STDOUT_FILENO, &gModes.output) == 0;
 }
 
 void RestoreTerminalModes() {
-  if (gRestore.haveOutput) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gRestore.outputModes);
-  if (gRestore.haveInput) tcsetattr(STDIN_FILENO, TCSADRAIN, &gRestore.inputModes);
+  if (gModes.haveOutput) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gModes.output);
+  if (gModes.haveInput) tcsetattr(STDIN_FILENO, TCSADRAIN, &gModes.input);
+}
+
+void SetProgramModes() {
+  if (!gModes.haveInput) return;
+  termios modes = gModes.input;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
+  modes.c_lflag |= ISIG;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
 }
 
 void SetSignalBytes(std::string_view restore, std::string_view resume) {
-  Keep(gRestore.bytes, gRestore.length, restore);
-  Keep(gResumeBytes, gResumeLength, resume);
+  const int next = 1 - gBytesIndex;
+  gBytes[next].restoreLength = Keep(gBytes[next].restore, restore);
+  gBytes[next].resumeLength = Keep(gBytes[next].resume, resume);
+  gBytesIndex = next;
 }
 
 void SetTerminalTaken(bool taken) {
@@ -116,21 +161,28 @@ bool TakeResumed() {
   return true;
 }
 
+bool TakeResized() {
+  if (!gResized) return false;
+  gResized = 0;
+  return true;
+}
+
 void SignalHandlers::Install() {
   struct sigaction action = {};
   sigemptyset(&action.sa_mask);
-  action.sa_handler = OnEndSignal;
-  for (int signo : kEndSignals) {
-    sigaction(signo, nullptr, &old_[signo]);
-    if (old_[signo].sa_handler != SIG_IGN) sigaction(signo, &action, nullptr);
-  }
+  const auto install = [&](int signo) {
+    if (sigaction(signo, nullptr, &old_[signo]) != 0) return;
+    if (old_[signo].sa_handler == SIG_IGN) return;
+    changed_[signo] = sigaction(signo, &action, nullptr) == 0;
+  };
+  action.sa_handler = OnEndingSignal;
+  for (int signo : EndingSignals()) install(signo);
   action.sa_handler = OnSuspendSignal;
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, nullptr, &old_[SIGTSTP]);
-  if (old_[SIGTSTP].sa_handler != SIG_IGN) sigaction(SIGTSTP, &action, nullptr);
-  action.sa_handler = OnCrashSignal;
-  action.sa_flags = SA_RESETHAND;
-  for (int signo : kCrashSignals) sigaction(signo, &action, &old_[signo]);
+  install(SIGTSTP);
+  action.sa_handler = OnResizeSignal;
+  install(SIGWINCH);
+
   sigset_t deferred;
   sigemptyset(&deferred);
   sigaddset(&deferred, SIGWINCH);
@@ -145,9 +197,10 @@ void SignalHandlers::Install() {
 void SignalHandlers::Remove() {
   if (!installed_) return;
   installed_ = false;
-  for (int signo : kEndSignals) sigaction(signo, &old_[signo], nullptr);
-  for (int signo : kCrashSignals) sigaction(signo, &old_[signo], nullptr);
-  sigaction(SIGTSTP, &old_[SIGTSTP], nullptr);
+  for (int signo = 1; signo < NSIG; ++signo) {
+    if (changed_[signo]) sigaction(signo, &old_[signo], nullptr);
+    changed_[signo] = false;
+  }
   sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
 }
 

@@ -1,8 +1,7 @@
-// The terminal adapter: the terminal's set-up and restore through ncursesw, presenting the
-// Screen through the painter, reading keys through the input reader, resizes and resumes.
+// The terminal adapter: taking the terminal and giving it back, presenting the Screen through
+// the painter, reading keys through the input reader, resizes, resumes and Ctrl+L.
 #include "terminal/terminal_adapter.h"
 
-#include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -19,17 +18,18 @@
 #include "terminal/input_reader.h"
 #include "terminal/painter.h"
 #include "terminal/signals.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// ncursesw keeps some of its tables until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libncursesw.so\nleak:tsearch\n";
-}
-#endif
+#include "terminal/terminfo.h"
+#include "windows/keys.h"
 
 namespace vaprix {
 
 namespace {
+
+// The smallest terminal the program runs in: the label line (row 25) is left out below 25 rows.
+constexpr int kLeastRows = 24;
+constexpr char kRepaintKey = '\x0c';  // Ctrl+L
+// Pastes and focus changes reach the program as the keys they are, never as marked sequences.
+constexpr std::string_view kPlainInput = "\x1b[?2004l\x1b[?1004l";
 
 TerminalAdapter* gLiveAdapter = nullptr;
 
@@ -63,62 +63,75 @@ std::string TerminalType() {
   return type ? type : "";
 }
 
-ColorDepth DepthOf(const Capabilities& caps) {
+// NO_COLOR set and not empty asks for no colour at all.
+ColorDepth DepthFor(const Capabilities& caps) {
+  const char* noColor = std::getenv("NO_COLOR");
+  if (noColor != nullptr && noColor[0] != '\0') return ColorDepth::kMonochrome;
   return DepthForColors(caps.colors);
+}
+
+void TerminalSize(int& rows, int& cols) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    cols = size.ws_col;
+  } else if (!TerminfoSize(rows, cols)) {
+    rows = Screen::kRows;
+    cols = Screen::kCols;
+  }
 }
 
 }  // namespace
 
 struct TerminalAdapter::State {
-  SCREEN* term = nullptr;
+  bool open = false;
   ColorDepth depth = ColorDepth::kMonochrome;
   std::optional<Painter> painter;
-  InputReader reader;
+  std::optional<InputReader> reader;
   SignalHandlers signals;
+  std::string takeBytes, restoreBytes;  // taking the terminal, giving it back
+  int rows = 0, cols = 0;
+  bool tooSmall = false;
   // The screen the program last presented.
   Screen last;
   bool haveLast = false;
-  bool tooSmall = false;
+  // A key read after the input had been empty may ring the bell once; keys of a burst that
+  // were already waiting do not.
+  bool bellArmed = true;
 };
 
-TerminalAdapter::TerminalAdapter() : state_(std::make_unique<State>()) {
+TerminalAdapter::TerminalAdapter(TerminalOptions options) : state_(std::make_unique<State>()) {
   State& s = *state_;
-  SaveTerminalModes();
-
-  s.term = newterm(nullptr, stdout, stdin);
-  if (s.term == nullptr) {
+  if (!OpenTerminfo(STDOUT_FILENO)) {
     throw TerminalUnavailable("cannot use terminal type '" + TerminalType() + "'");
   }
   Capabilities caps = LoadCapabilities();
   if (!caps.cursorAddress) {
-    endwin();
-    delscreen(s.term);
-    s.term = nullptr;
-    RestoreTerminalModes();
+    CloseTerminfo();
     throw TerminalUnavailable("terminal type '" + TerminalType() + "' cannot place the cursor");
   }
-  SetSignalBytes(caps.reset + caps.showCursor + caps.keypadOff + caps.leaveScreen,
-                 caps.enterScreen + caps.keypadOn + caps.hideCursor);
+  const std::string mouseOn = options.mouse ? caps.mouseOn : "";
+  const std::string mouseOff = options.mouse ? caps.mouseOff : "";
+  s.takeBytes =
+      caps.enterScreen + caps.keypadOn + caps.hideCursor + std::string(kPlainInput) + mouseOn;
+  s.restoreBytes = caps.reset + mouseOff + caps.showCursor + caps.keypadOff + caps.leaveScreen;
+  s.depth = DepthFor(caps);
+  const bool utf8 = LocaleIsUtf8();
+  s.painter.emplace(std::move(caps), s.depth, utf8);
+  s.reader.emplace(STDIN_FILENO, utf8, EscapeDelayFromEnvironment(std::getenv("ESCDELAY")));
+
+  SaveTerminalModes();
+  SetSignalBytes(s.restoreBytes, s.takeBytes);
   s.signals.Install();
   gLiveAdapter = this;
-  SetTerminalTaken(true);
   static bool atExitRegistered = false;
   if (!atExitRegistered) atExitRegistered = std::atexit(RestoreAtExit) == 0;
-
-  cbreak();  // not raw: Ctrl+C stays the terminal's interrupt
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  meta(stdscr, TRUE);
-  set_escdelay(25);  // Esc is the program's main key: answer it at once
-  typeahead(-1);     // finish every screen update even while keys are waiting
-  curs_set(0);
-
-  s.depth = DepthOf(caps);
-  s.painter.emplace(std::move(caps), s.depth, LocaleIsUtf8());
+  SetProgramModes();
+  SetTerminalTaken(true);
+  s.open = true;
+  WriteAll(s.takeBytes);
   s.painter->AssumeCursorHidden();
-  OnResize();
+  Repaint();
 }
 
 TerminalAdapter::~TerminalAdapter() {
@@ -127,19 +140,14 @@ TerminalAdapter::~TerminalAdapter() {
 
 void TerminalAdapter::Restore() {
   State& s = *state_;
-  if (s.term == nullptr) return;
+  if (!s.open) return;
+  s.open = false;
   SetTerminalTaken(false);
   gLiveAdapter = nullptr;
-  HandOver();
-  endwin();
-  delscreen(s.term);
-  s.term = nullptr;
+  WriteAll(s.restoreBytes);
   RestoreTerminalModes();
   s.signals.Remove();
-}
-
-void TerminalAdapter::HandOver() {
-  WriteAll(state_->painter->Release());
+  CloseTerminfo();
 }
 
 int TerminalAdapter::VideoMode() const {
@@ -148,69 +156,95 @@ int TerminalAdapter::VideoMode() const {
 
 void TerminalAdapter::Present(const Screen& screen) {
   State& s = *state_;
-  if (s.term == nullptr) return;
+  if (!s.open) return;
   s.last = screen;
   s.haveLast = true;
   if (!s.tooSmall) Draw();
 }
 
 void TerminalAdapter::Draw() {
-  WriteAll(state_->painter->Paint(state_->last));
+  State& s = *state_;
+  WriteAll(s.painter->Paint(s.last, s.bellArmed));
+  if (s.painter->RangBell()) s.bellArmed = false;
 }
 
-void TerminalAdapter::OnResize() {
+void TerminalAdapter::Repaint() {
   State& s = *state_;
   Painter& painter = *s.painter;
-  s.tooSmall = LINES < Screen::kRows || COLS < Screen::kCols;
-  painter.SetTerminalSize(LINES, COLS);
+  TerminalSize(s.rows, s.cols);
+  s.tooSmall = s.rows < kLeastRows || s.cols < Screen::kCols;
+  painter.SetTerminalSize(s.rows, s.cols);
   painter.ForgetCells();
-  // Curses clears the screen; it takes the terminal with the attributes reset.
-  HandOver();
-  clear();
-  refresh();
-  painter.Release();
+  std::string out = painter.Release() + painter.Strings().clearScreen;
   if (!s.tooSmall) {
+    WriteAll(out);
     if (s.haveLast) Draw();
     return;
   }
-  const std::string message = "Terminal too small: " + std::to_string(COLS) + " x " +
-                              std::to_string(LINES) + ", VAPRIX needs at least 80 x 25";
-  mvaddnstr(0, 0, message.c_str(), COLS);
-  refresh();
-  HandOver();
-  WriteAll(painter.HideCursor());
+  const std::string message = "Terminal too small: " + std::to_string(s.cols) + " x " +
+                              std::to_string(s.rows) + ", VAPRIX needs at least 80 x 24";
+  out += painter.Strings().cursorAddress(0, 0) + message.substr(0, static_cast<size_t>(s.cols));
+  out += painter.HideCursor();
+  WriteAll(out);
+  painter.Release();
+}
+
+bool TerminalAdapter::SizeChanged() const {
+  int rows = 0, cols = 0;
+  TerminalSize(rows, cols);
+  return rows != state_->rows || cols != state_->cols;
+}
+
+bool TerminalAdapter::Accept(InputEvent& event, std::string& key) {
+  State& s = *state_;
+  switch (event.kind) {
+    case InputEvent::Kind::kKey:
+      if (event.key.size() == 1 && event.key[0] == kRepaintKey) {
+        Repaint();
+        return false;
+      }
+      // Below the least size the program is not seen: what it would do with a key is not
+      // either, so keys wait for a terminal that shows the program.
+      if (s.tooSmall) return false;
+      if (IsClick(event.key) && (ClickRow(event.key) > std::min(s.rows, Screen::kRows) ||
+                                 ClickCol(event.key) > Screen::kCols)) {
+        return false;
+      }
+      key = std::move(event.key);
+      return true;
+    case InputEvent::Kind::kSignal:
+      raise(event.signal);
+      return false;
+    case InputEvent::Kind::kKeyboardFlags:
+    case InputEvent::Kind::kDeviceAttributes:
+      return false;
+  }
+  return false;
+}
+
+bool TerminalAdapter::KeysWaiting() {
+  return state_->open && state_->reader->InputWaiting();
 }
 
 bool TerminalAdapter::ReadKey(std::string& key, bool wait) {
   State& s = *state_;
-  if (s.term == nullptr) throw TerminalClosed{kTerminalGoneStatus};
+  if (!s.open) throw TerminalClosed{kTerminalGoneStatus};
+  if (wait && !s.reader->InputWaiting()) s.bellArmed = true;
   for (;;) {
     if (TakeResumed()) {
       // Back from a stop: the terminal shows whatever the shell left; paint it all.
-      s.reader.ForgetInterruptions();
       s.painter->AssumeCursorHidden();
-      OnResize();
+      Repaint();
     }
-    if (s.reader.TakePending(key)) return true;
     // A resize signalled while the program was busy is not noticed by a read that starts
     // afterwards, so the size is compared before every read.
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
-        (size.ws_row != LINES || size.ws_col != COLS)) {
-      resizeterm(size.ws_row, size.ws_col);
-      OnResize();
+    if (TakeResized() || SizeChanged()) Repaint();
+    std::optional<InputEvent> event = s.reader->Next(wait, s.signals.WaitMask());
+    if (!event) {
+      if (!wait) return false;
+      continue;
     }
-    switch (s.reader.Read(key)) {
-      case InputReader::Result::kKey:
-        return true;
-      case InputReader::Result::kResize:
-        OnResize();
-        continue;
-      case InputReader::Result::kNothing:
-        break;
-    }
-    if (!wait) return false;
-    s.reader.Wait(s.signals.WaitMask());
+    if (Accept(*event, key)) return true;
   }
 }
 

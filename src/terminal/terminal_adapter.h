@@ -1,7 +1,7 @@
 // The terminal adapter: shows the Screen on the user's terminal and turns the terminal's input
 // into key texts. It owns the terminal and the pieces that drive it (the capability strings,
 // the painter, the input reader, the signal handlers): set-up, restore on every end (normal,
-// signals, crashes), Ctrl+Z and resizes.
+// signals, crashes), Ctrl+Z, resizes and Ctrl+L.
 #pragma once
 
 #include <memory>
@@ -12,26 +12,31 @@
 
 namespace vaprix {
 
+struct InputEvent;
+
 // The terminal cannot be driven (unknown terminal type, no cursor addressing).
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The exit status when the terminal's input ends without a hang-up signal.
-inline constexpr int kTerminalGoneStatus = 129;
+struct TerminalOptions {
+  bool mouse = true;  // report clicks where the terminal can; false leaves the mouse to it
+};
 
 class TerminalAdapter final : public Terminal {
  public:
-  // Takes over the terminal on standard input and output: alternate screen, keypad decoding,
-  // no echo, hidden cursor, colours. The locale must already be set (setlocale) so that UTF-8
-  // terminals get Unicode. Only one adapter may exist at a time.
-  TerminalAdapter();
+  // Takes over the terminal on standard input and output: alternate screen, the program's
+  // modes, hidden cursor, colours (none when NO_COLOR is set), mouse clicks. The locale must
+  // already be set (setlocale) so that UTF-8 terminals get Unicode. Only one adapter may exist
+  // at a time.
+  explicit TerminalAdapter(TerminalOptions options = {});
   ~TerminalAdapter() override;
   TerminalAdapter(const TerminalAdapter&) = delete;
   TerminalAdapter& operator=(const TerminalAdapter&) = delete;
 
   void Present(const Screen& screen) override;
   bool ReadKey(std::string& key, bool wait) override;
+  bool KeysWaiting() override;
   int VideoMode() const override;
 
   // Gives the terminal back exactly as it was found: modes, cursor, main screen. Safe to call
@@ -41,10 +46,11 @@ class TerminalAdapter final : public Terminal {
  private:
   struct State;
   void Draw();
-  // Our own output goes straight to the terminal; before curses writes, the attributes are
-  // reset and what the painter knows of the terminal's pen and cursor is forgotten.
-  void HandOver();
-  void OnResize();
+  // Clears the terminal and paints it whole at its present size, or the size message.
+  void Repaint();
+  bool SizeChanged() const;
+  // What an event of the input means here: true when it is a key for the program.
+  bool Accept(InputEvent& event, std::string& key);
   std::unique_ptr<State> state_;
 };
 

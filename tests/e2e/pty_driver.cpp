@@ -101,6 +101,7 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
     if (launch.stdinFromDevNull) dup2(devNull, STDIN_FILENO);
     if (launch.stdoutToDevNull) dup2(devNull, STDOUT_FILENO);
     signal(SIGHUP, launch.ignoreHangUp ? SIG_IGN : SIG_DFL);
+    for (int signo : launch.ignoredSignals) signal(signo, SIG_IGN);
     rlimit noCore{0, 0};  // crash tests must not leave core files behind
     setrlimit(RLIMIT_CORE, &noCore);
     execve(argv[0], argv.data(), envp.data());
@@ -262,6 +263,10 @@ void PtySession::Resize(int rows, int cols) {
 void PtySession::CloseTerminal() {
   close(master_);
   master_ = -1;
+}
+
+void PtySession::Scribble(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
 }
 
 void PtySession::Signal(int signo) {

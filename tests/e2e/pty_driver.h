@@ -24,7 +24,8 @@ struct Launch {
   int cols = 80;
   bool stdinFromDevNull = false;
   bool stdoutToDevNull = false;
-  bool ignoreHangUp = false;  // as under nohup
+  bool ignoreHangUp = false;        // as under nohup
+  std::vector<int> ignoredSignals;  // ignored by whoever started the program
   // Run as a job of a shell: a session leader waits for the program, which has a process
   // group of its own in the foreground, so that Ctrl+Z stops it (an orphaned group would not
   // stop). Pid() and Signal() are the program's; the leader ends with the program's status.
@@ -73,6 +74,8 @@ class PtySession {
   void Resize(int rows, int cols);
   // Closes the terminal's side: the program's input ends.
   void CloseTerminal();
+  // Shows bytes on the terminal as if some other program had written them there.
+  void Scribble(std::string_view bytes);
   void Signal(int signo);
 
   int Rows() const { return rows_; }

@@ -217,16 +217,37 @@ TEST(Painter, TheCursorIsShownWhereTheScreenHasItAndHiddenBeforeDrawing) {
   EXPECT_EQ(p.Update(), "\x1b[?25l\x1b[1;1Hq");
 }
 
-TEST(Painter, NewBeepsRingAtMostFourTimesAPaint) {
+TEST(Painter, NewBeepsRingOneBellWhereItIsAllowedAndPassSilentlyOtherwise) {
   Painted p(Blank());
   p.screen.beeps = 1;
-  EXPECT_EQ(p.Update(), "\a");
+  EXPECT_EQ(p.painter.Paint(p.screen, true), "\a");
+  EXPECT_TRUE(p.painter.RangBell());
   p.screen.beeps = 11;
-  EXPECT_EQ(p.Update(), "\a\a\a\a");
+  EXPECT_EQ(p.painter.Paint(p.screen, true), "\a");
+  p.screen.beeps = 12;
+  EXPECT_EQ(p.painter.Paint(p.screen, false), "");
+  EXPECT_FALSE(p.painter.RangBell());
+  EXPECT_EQ(p.painter.Paint(p.screen, true), "") << "a silent beep stays silent";
   p.screen.beeps = 0;  // a restart counts from 0 again
-  EXPECT_EQ(p.Update(), "");
+  EXPECT_EQ(p.painter.Paint(p.screen, true), "");
   p.screen.beeps = 1;
-  EXPECT_EQ(p.Update(), "\a");
+  EXPECT_EQ(p.painter.Paint(p.screen, true), "\a");
+}
+
+TEST(Painter, ATerminalOfTwentyFourRowsShowsTheFirstTwentyFour) {
+  Capabilities caps = Xterm();
+  caps.lastCellScrolls = true;
+  Painter painter(caps, ColorDepth::kSixteen, true);
+  painter.SetTerminalSize(24, 80);
+  painter.AssumeCursorHidden();
+  Screen screen = Blank();
+  Write(screen, 25, 1, "1HELP", 0x71);
+  const std::string first = painter.Paint(screen);
+  EXPECT_EQ(first.find("\x1b[25;"), std::string::npos) << "row 25 drawn";
+  EXPECT_EQ(first.find("HELP"), std::string::npos);
+  screen.At(24, 80).ch = 'z';  // the terminal's last cell now
+  screen.At(24, 79).ch = 'y';
+  EXPECT_EQ(painter.Paint(screen), "\x1b[79Gy");
 }
 
 TEST(Painter, AfterAReleaseThePenAndTheCursorAreSetAgain) {

@@ -1,14 +1,8 @@
-// The terminal library's tables: the colour renderings of the attribute bytes and the curses
-// key table.
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <set>
-#include <string>
-
+// The colour tables: PC colours to the terminal's palette, and each colour depth's rendering of
+// the attribute bytes.
 #include "terminal/colors.h"
-#include "terminal/curses_keys.h"
-#include "windows/keys.h"
+
+#include <gtest/gtest.h>
 
 namespace vaprix {
 namespace {
@@ -54,42 +48,12 @@ TEST(TerminalColors, DepthsRenderAttributes) {
   }
 }
 
-TEST(TerminalKeys, TableCoversThePcKeysOnce) {
-  std::set<int> codes;
-  std::set<char> scans;
-  for (const KeyMapping& key : CursesKeyTable()) {
-    EXPECT_TRUE(codes.insert(key.cursesKey).second) << "curses key " << key.cursesKey << " twice";
-    scans.insert(key.scanCode);
-  }
-  using namespace scan;
-  for (char needed : {kF1,  kF2,   kF3, kF4,   kF5,   kF6,    kF7,  kF8,   kF9,   kF10, kF11,
-                      kF12, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel}) {
-    EXPECT_TRUE(scans.count(needed)) << "scan " << int(static_cast<unsigned char>(needed));
-  }
-  for (int n = 0; n < 10; ++n) EXPECT_TRUE(scans.count(static_cast<char>(kAltF1 + n))) << n;
-}
-
-TEST(TerminalKeys, TypedCharactersBecomePcKeyTexts) {
-  const struct {
-    char32_t ch;
-    std::optional<std::string> key;
-  } cases[] = {
-      {U'\r', KeyEnter},           {U'\n', KeyEnter},    {8, KeyBackspace},
-      {127, KeyBackspace},         {27, KeyEsc},         {U'\t', KeyTab},
-      {1, std::string("\x01")},    {0, std::nullopt},    {U'x', "x"},
-      {U'é', std::string("\x82")}, {U'€', std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(KeyTextForCharacter(c.ch), c.key) << "U+" << std::hex << static_cast<int>(c.ch);
-  }
-}
-
-TEST(TerminalKeys, AltFormsOfTheFunctionKeys) {
-  EXPECT_EQ(AltForm(ExtendedKey(scan::kF1)), ExtendedKey(scan::kAltF1));
-  EXPECT_EQ(AltForm(ExtendedKey(scan::kF10)), ExtendedKey(static_cast<char>(scan::kAltF1 + 9)));
-  EXPECT_EQ(AltForm(ExtendedKey(scan::kF11)), std::nullopt);
-  EXPECT_EQ(AltForm(ExtendedKey(scan::kUp)), std::nullopt);
-  EXPECT_EQ(AltForm("a"), std::nullopt);
+TEST(TerminalColors, TheDepthFollowsTheTerminalsColours) {
+  EXPECT_EQ(DepthForColors(256), ColorDepth::kSixteen);
+  EXPECT_EQ(DepthForColors(16), ColorDepth::kSixteen);
+  EXPECT_EQ(DepthForColors(8), ColorDepth::kEight);
+  EXPECT_EQ(DepthForColors(2), ColorDepth::kMonochrome);
+  EXPECT_EQ(DepthForColors(0), ColorDepth::kMonochrome);
 }
 
 }  // namespace
