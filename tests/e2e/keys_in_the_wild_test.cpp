@@ -265,5 +265,40 @@ TEST_F(KeysInTheWild, BurstsOfKeys) {
   EXPECT_EQ(windows, 100) << "every F4 opened its window";
 }
 
+// The terminal's own clicks: a label, a menu item, a field, a waiting window; with --no-mouse
+// the terminal keeps its mouse and the program sees nothing.
+TEST_F(KeysInTheWild, ClicksWhereTheTerminalReportsThem) {
+  StartAtMenu();
+  session->Click(25, 3);  // "1HELP"
+  ASSERT_TRUE(AwaitRow(*session, 7, "Main Menu Help Screen"));
+  session->Click(12, 30);  // on the help window
+  ASSERT_TRUE(session->WaitUntil([&] { return !Shows(*session, 7, "Help Screen"); }))
+      << session->Dump();
+  session->Click(7, 20);  // Steam Properties
+  ASSERT_TRUE(AwaitRow(*session, 5, "Steam Properties"));
+  TypeText(*session, "600");
+  session->Click(9, 28);  // the temperature field
+  ASSERT_TRUE(AwaitRow(*session, 8, "Enter the temperature"));
+  TypeText(*session, "700");
+  session->Key(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(AwaitRow(*session, 14, "Calculated Steam Properties"));
+  EXPECT_TRUE(Shows(*session, 16, "1.0730")) << session->Dump();
+  session->Click(20, 40);  // the results window waits for any key
+  ASSERT_TRUE(session->WaitUntil([&] { return MenuShown(*session); })) << session->Dump();
+  ASSERT_TRUE(EscUntilExit(*session));
+  EXPECT_TRUE(TerminalRestored(*session));
+  session.reset();
+
+  Launch launch = VaprixLaunch();
+  launch.args = {"--no-mouse"};
+  StartAtMenu(launch);
+  EXPECT_EQ(session->Output().find("\x1b[?1006"), std::string::npos);
+  session->Click(25, 3);
+  session->Click(7, 20);
+  session->WaitUntil([] { return false; }, 200);
+  EXPECT_TRUE(MenuShown(*session));
+  EXPECT_FALSE(Shows(*session, 7, "Help Screen")) << session->Dump();
+}
+
 }  // namespace
 }  // namespace vaprix::e2e

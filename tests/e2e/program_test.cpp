@@ -185,9 +185,9 @@ struct ArgumentCase {
 
 TEST(ProgramArguments, HelpVersionAndAnythingElse) {
   const ArgumentCase cases[] = {
-      {{"--help"}, 0, "usage: vaprix [--help | --version]"},
+      {{"--help"}, 0, "usage: vaprix [--no-mouse | --help | --version]"},
       {{"--version"}, 0, "vaprix " VAPRIX_VERSION},
-      {{"--bogus"}, 2, "usage: vaprix [--help | --version]"},
+      {{"--bogus"}, 2, "usage: vaprix [--no-mouse | --help | --version]"},
       {{"-h"}, 2, "usage: vaprix"},
       {{"--help", "extra"}, 2, "usage: vaprix"},
       {{""}, 2, "usage: vaprix"},

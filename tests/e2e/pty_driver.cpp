@@ -189,6 +189,12 @@ void PtySession::Type(char32_t ch, VTermModifier mod) {
   vterm_keyboard_unichar(vt_, ch, mod);
 }
 
+void PtySession::Click(int row, int col, VTermModifier mod) {
+  vterm_mouse_move(vt_, row - 1, col - 1, mod);
+  vterm_mouse_button(vt_, 1, true, mod);
+  vterm_mouse_button(vt_, 1, false, mod);
+}
+
 void PtySession::Pump(int timeoutMs) {
   if (master_ < 0) return;
   pollfd fd{master_, POLLIN, 0};

@@ -58,6 +58,9 @@ class PtySession {
     Key(static_cast<VTermKey>(VTERM_KEY_FUNCTION(n)), mod);
   }
   void Type(char32_t ch, VTermModifier mod = VTERM_MOD_NONE);
+  // A press and release of the left button on a cell (1-based), reported to the program only
+  // when it has asked the terminal for mouse reports.
+  void Click(int row, int col, VTermModifier mod = VTERM_MOD_NONE);
 
   // Reads what the program wrote, waiting at most timeoutMs for the first bytes.
   void Pump(int timeoutMs);
