@@ -22,7 +22,7 @@ constexpr const char* kHelp =
     "\n"
     "VAPRIX: Steam Properties and Related Calculations. A full-screen calculator for water and\n"
     "steam in US customary units: saturated and superheated steam properties, expansion\n"
-    "turbine performance and project information. It runs in a terminal of at least 80 x 25\n"
+    "turbine performance and project information. It runs in a terminal of at least 80 x 24\n"
     "and is driven from the keyboard: pick a function from the main menu, fill in its fields,\n"
     "press Esc to calculate. F1 gives help, F10 leaves the program.\n"
     "\n"

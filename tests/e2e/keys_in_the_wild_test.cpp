@@ -2,6 +2,7 @@
 // lists leave the menu and the forms alone, other terminals' hot keys and Alt+digits open their
 // windows, keypad digits type, the common sizes, NO_COLOR, Ctrl+L and bursts of keys.
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include <chrono>
 #include <string>
@@ -66,6 +67,10 @@ class KeysInTheWild : public testing::Test {
 TEST_F(KeysInTheWild, TheMenuSurvivesWhatTerminalsSend) {
   StartAtMenu();
   const std::string menu = Cells(*session);
+  // Flow control is off, and pastes and focus changes come unmarked.
+  EXPECT_EQ(session->Modes().c_iflag & IXON, 0u);
+  EXPECT_NE(session->Output().find("\x1b[?2004l"), std::string::npos);
+  EXPECT_NE(session->Output().find("\x1b[?1004l"), std::string::npos);
   const struct {
     const char* name;
     std::string bytes;
@@ -90,6 +95,7 @@ TEST_F(KeysInTheWild, TheMenuSurvivesWhatTerminalsSend) {
       {"100 Latin-1 bytes", std::string(100, '\xe9')},
       {"8-bit Meta", "\xb1\xf3"},
       {"invalid UTF-8", "\xc0\xaf\xed\xa0\x80\xff"},
+      {"Ctrl+S, the terminal's stop", "\x13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,8 +212,24 @@ TEST_F(KeysInTheWild, KeysTypedWhileTheTerminalIsTooSmallDoNothing) {
   EXPECT_EQ(Cells(*session), menu);
 }
 
+// The colour parameters among the SGR sequences of the output: 30 to 49, 90 to 107.
+int ColourParameters(const std::string& output) {
+  int found = 0;
+  for (size_t at = 0; (at = output.find("\x1b[", at)) != std::string::npos; ++at) {
+    const size_t end = output.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || output[end] != 'm') continue;
+    std::string params = output.substr(at + 2, end - at - 2) + ";";
+    for (size_t p = 0, q; (q = params.find(';', p)) != std::string::npos; p = q + 1) {
+      const int n = q > p ? std::stoi(params.substr(p, q - p)) : 0;
+      if ((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) ++found;
+    }
+  }
+  return found;
+}
+
 TEST_F(KeysInTheWild, NoColorWritesNoColour) {
   StartAtMenu(VaprixLaunch({"NO_COLOR=1"}));
+  EXPECT_EQ(ColourParameters(session->Output()), 0);
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) {
       const CellView cell = session->Cell(row, col);
@@ -221,6 +243,7 @@ TEST_F(KeysInTheWild, NoColorWritesNoColour) {
   PtySession coloured(VaprixLaunch({"NO_COLOR="}));
   ASSERT_TRUE(AwaitRow(coloured, 24, "Hit Any Key to Continue"));
   EXPECT_EQ(coloured.Cell(20, 40).bg, 4);
+  EXPECT_GT(ColourParameters(coloured.Output()), 0);
 }
 
 TEST_F(KeysInTheWild, CtrlLRepaintsTheWholeScreen) {
