@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "terminal/key_sequences.h"
+#include "terminal/keyboard_protocol.h"
 #include "windows/keys.h"
 
 namespace vaprix {
@@ -212,6 +213,11 @@ void KeyParser::FinishCsi(char final) {
   if (params.starts_with('?')) {
     if (final == 'u') Emit(InputEvent{InputEvent::Kind::kKeyboardFlags, std::string(params), 0});
     if (final == 'c') Emit(InputEvent{InputEvent::Kind::kDeviceAttributes, std::string(params), 0});
+    return;
+  }
+  if (final == 'u') {
+    alt_ = false;
+    if (std::optional<InputEvent> event = KeyReport(params)) Emit(std::move(*event));
     return;
   }
   EmitKey(WithAlt(CsiKey(params, final)));

@@ -112,6 +112,7 @@ std::optional<char> LetterScan(char final) {
 }  // namespace
 
 std::string ModifiedKey(char scanCode, int modifierBits) {
+  modifierBits &= ~(64 | 128);  // Caps Lock and Num Lock, as the keyboard protocol reports them
   if (scanCode == kBackTab) return ExtendedKey(kBackTab);
   for (const FunctionKeyCodes& key : kFunctionKeys) {
     if (key.plain != scanCode) continue;

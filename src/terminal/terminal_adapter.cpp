@@ -16,6 +16,7 @@
 #include "terminal/capabilities.h"
 #include "terminal/colors.h"
 #include "terminal/input_reader.h"
+#include "terminal/keyboard_protocol.h"
 #include "terminal/painter.h"
 #include "terminal/signals.h"
 #include "terminal/terminfo.h"
@@ -90,6 +91,8 @@ struct TerminalAdapter::State {
   std::optional<InputReader> reader;
   SignalHandlers signals;
   std::string takeBytes, restoreBytes;  // taking the terminal, giving it back
+  std::optional<KeyboardQuery> keyboardQuery;
+  bool keyboardPushed = false;  // Esc comes as a sequence of its own
   int rows = 0, cols = 0;
   bool tooSmall = false;
   // The screen the program last presented.
@@ -129,9 +132,22 @@ TerminalAdapter::TerminalAdapter(TerminalOptions options) : state_(std::make_uni
   SetProgramModes();
   SetTerminalTaken(true);
   s.open = true;
-  WriteAll(s.takeBytes);
+  // The answers come while the program waits for its first key; nothing waits for them.
+  WriteAll(s.takeBytes + std::string(kKeyboardQuery));
+  s.keyboardQuery.emplace(KeyboardQuery::Clock::now());
   s.painter->AssumeCursorHidden();
   Repaint();
+}
+
+void TerminalAdapter::PushKeyboardMode() {
+  State& s = *state_;
+  s.keyboardPushed = true;
+  // Pushed on the alternate screen, whose stack is its own: popped before leaving it, on every
+  // way out and before a stop, and pushed again on resume.
+  s.restoreBytes = std::string(kKeyboardPop) + s.restoreBytes;
+  s.takeBytes += kKeyboardPush;
+  SetSignalBytes(s.restoreBytes, s.takeBytes);
+  WriteAll(kKeyboardPush);
 }
 
 TerminalAdapter::~TerminalAdapter() {
@@ -216,7 +232,12 @@ bool TerminalAdapter::Accept(InputEvent& event, std::string& key) {
       raise(event.signal);
       return false;
     case InputEvent::Kind::kKeyboardFlags:
+      if (!s.keyboardPushed && s.keyboardQuery->OnFlags(KeyboardQuery::Clock::now())) {
+        PushKeyboardMode();
+      }
+      return false;
     case InputEvent::Kind::kDeviceAttributes:
+      s.keyboardQuery->OnDeviceAttributes();
       return false;
   }
   return false;

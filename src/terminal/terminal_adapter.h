@@ -49,6 +49,8 @@ class TerminalAdapter final : public Terminal {
   // Clears the terminal and paints it whole at its present size, or the size message.
   void Repaint();
   bool SizeChanged() const;
+  // The terminal speaks the keyboard protocol: Esc is to come as a sequence of its own.
+  void PushKeyboardMode();
   // What an event of the input means here: true when it is a key for the program.
   bool Accept(InputEvent& event, std::string& key);
   std::unique_ptr<State> state_;

@@ -15,6 +15,13 @@
 
 namespace vaprix::e2e {
 
+// What the terminal makes of the keyboard-protocol query (CSI ? u, then CSI c).
+enum class KeyboardProtocol {
+  kDeviceAttributesOnly,  // libvterm as it is: the device attributes, no protocol
+  kSpoken,                // answers the query and sends Esc, Ctrl+ and Alt+keys as CSI u
+  kSilent,                // answers no query at all
+};
+
 struct Launch {
   std::string program;
   std::vector<std::string> args;
@@ -30,6 +37,7 @@ struct Launch {
   // group of its own in the foreground, so that Ctrl+Z stops it (an orphaned group would not
   // stop). Pid() and Signal() are the program's; the leader ends with the program's status.
   bool asJob = false;
+  KeyboardProtocol keyboard = KeyboardProtocol::kDeviceAttributesOnly;
 };
 
 // One cell as the terminal shows it. Colours are palette indices, -1 for the terminal's default.
@@ -96,6 +104,8 @@ class PtySession {
   int CursorRow() const { return cursorRow_ + 1; }
   int CursorCol() const { return cursorCol_ + 1; }
   int Bells() const { return bells_; }
+  // The keyboard protocol's flags the program has pushed, 0 when none (or popped again).
+  int KeyboardFlags() const { return keyboardStack_.empty() ? 0 : keyboardStack_.back(); }
 
   // The terminal modes before the program started, and now.
   const termios& InitialModes() const { return initialModes_; }
@@ -107,6 +117,8 @@ class PtySession {
   static int OnBell(void* user);
   static void OnOutput(const char* bytes, size_t length, void* user);
   bool Reap(bool wait);
+  // Follows the program's keyboard-protocol queries, pushes and pops in its output.
+  void WatchKeyboardProtocol();
   int PaletteIndexOf(const VTermColor& color, bool foreground) const;
 
   int master_ = -1;
@@ -123,6 +135,10 @@ class PtySession {
   bool cursorVisible_ = true;
   int cursorRow_ = 0, cursorCol_ = 0;
   int bells_ = 0;
+  KeyboardProtocol keyboard_;
+  std::vector<int> keyboardStack_;
+  size_t keyboardScanned_ = 0;  // output before this has been looked at
+  bool feeding_ = false;        // libvterm is reading the program's output (its replies)
   termios initialModes_{};
 };
 
