@@ -33,6 +33,9 @@ struct Options {
   // window): their times and bytes are reported apart.
   std::string paced = "F4";
   bool verbose = false;  // prints the screen after the first pass of the keys
+  // The terminal answers the keyboard-protocol query and sends Esc as CSI 27 u once the
+  // program has pushed the mode.
+  bool keyboardProtocol = false;
 };
 
 // A key script: names separated by commas. Up Down Left Right Home End PgUp PgDn Ins Del Enter
@@ -241,7 +244,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: pty_bench --program PATH [--setup KEYS] [--keys KEYS] [--repeat N]\n"
                "                 [--idle SECONDS] [--quit KEYS] [--term TERM]\n"
-               "                 [--paced KEYS] [--verbose]\n"
+               "                 [--paced KEYS] [--keyboard-protocol] [--verbose]\n"
                "KEYS: comma-separated names (Up Down Enter Esc F1 ^D ...) or typed text\n");
   return 2;
 }
@@ -254,6 +257,10 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--verbose") {
       o.verbose = true;
+      continue;
+    }
+    if (arg == "--keyboard-protocol") {
+      o.keyboardProtocol = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();
@@ -282,6 +289,7 @@ int main(int argc, char** argv) {
   vaprix::e2e::Launch launch;
   launch.program = o.program;
   launch.env = {"TERM=" + o.term, "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+  if (o.keyboardProtocol) launch.keyboard = vaprix::e2e::KeyboardProtocol::kSpoken;
   const auto started = Clock::now();
   PtySession session(launch);
   if (!session.WaitUntil([&] { return FullScreen(session); }, 5000)) {
@@ -291,6 +299,8 @@ int main(int argc, char** argv) {
   // The title screen is finished when its output has stopped.
   session.WaitQuiet(100);
   const double startup = Ms(session.LastOutputTime() - started);
+  const bool pushed =
+      o.keyboardProtocol && session.WaitUntil([&] { return session.KeyboardFlags() == 1; }, 1000);
 
   for (auto& key : ParseKeys(o.setup)) {
     const size_t outputBefore = session.Output().size();
@@ -370,6 +380,10 @@ int main(int argc, char** argv) {
 
   std::printf("terminal benchmark: %s (TERM=%s), %zu keys x %d\n", o.program.c_str(),
               o.term.c_str(), script.size(), o.repeat);
+  if (o.keyboardProtocol) {
+    std::printf("  keyboard protocol: the terminal answers the query; the mode %s\n",
+                pushed ? "was pushed, Esc comes as CSI 27 u" : "was NOT pushed");
+  }
   std::printf("  %-44s %10s %10s %10s\n", "", "median", "p99", "max");
   std::printf("  %-44s %10.2f\n", "start-up to the finished title screen (ms)", startup);
   const auto row = [](const char* what, const std::vector<double>& v, const char* format) {

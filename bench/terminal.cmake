@@ -3,7 +3,7 @@ if(NOT TARGET vaprix_pty_driver)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(VTERM REQUIRED IMPORTED_TARGET vterm)
   add_library(vaprix_pty_driver STATIC ${PROJECT_SOURCE_DIR}/tests/e2e/pty_driver.cpp)
-  target_include_directories(vaprix_pty_driver PUBLIC ${PROJECT_SOURCE_DIR}/tests/e2e)
+  target_include_directories(vaprix_pty_driver PUBLIC ${PROJECT_SOURCE_DIR}/tests/e2e ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(vaprix_pty_driver PUBLIC PkgConfig::VTERM util)
   vaprix_warnings(vaprix_pty_driver)
 endif()
@@ -21,10 +21,15 @@ set(VAPRIX_BENCH_SESSION
   CACHE STRING "Keys the terminal benchmark measures")
 set(VAPRIX_BENCH_REPEAT 20 CACHE STRING "Passes of the terminal benchmark's keys")
 set(VAPRIX_BENCH_IDLE 10 CACHE STRING "Seconds the terminal benchmark watches the idle program")
+# The same session again in a terminal that answers the keyboard-protocol query, where Esc
+# needs no escape delay (the idle figure comes from the first run).
 add_custom_target(bench_terminal
   COMMAND pty_bench --program $<TARGET_FILE:vaprix> --setup "${VAPRIX_BENCH_SETUP}"
           --keys "${VAPRIX_BENCH_SESSION}" --repeat ${VAPRIX_BENCH_REPEAT}
           --idle ${VAPRIX_BENCH_IDLE}
+  COMMAND pty_bench --program $<TARGET_FILE:vaprix> --setup "${VAPRIX_BENCH_SETUP}"
+          --keys "${VAPRIX_BENCH_SESSION}" --repeat ${VAPRIX_BENCH_REPEAT}
+          --idle 1 --keyboard-protocol
   DEPENDS pty_bench vaprix
   USES_TERMINAL
   COMMENT "Terminal benchmark")

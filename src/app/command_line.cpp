@@ -25,6 +25,8 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
+    {"--no-mouse", "", "leave the mouse to the terminal (its own selection and paste)",
+     OptionKind::kInteractive},
     {"--report", "FILE",
      "run the program and append a record of each results window\n"
      "to FILE",
@@ -85,9 +87,20 @@ constexpr std::string_view kDescription =
     "VAPRIX: Steam Properties and Related Calculations. A full-screen calculator\n"
     "for water and steam in US customary units: saturated and superheated steam\n"
     "properties, expansion turbine performance and project information. It runs\n"
-    "in a terminal of at least 80 x 25 and is driven from the keyboard: pick a\n"
+    "in a terminal of at least 80 x 24 and is driven from the keyboard: pick a\n"
     "function from the main menu, fill in its fields, press Esc to calculate.\n"
     "F1 gives help, F10 leaves the program.\n";
+
+constexpr std::string_view kKeys =
+    "Keys: where the terminal keeps F1, F4 or F10 for itself, Alt+1, Alt+4 and\n"
+    "Alt+0 act as them. Ctrl+L repaints the screen. With the mouse, a click on a\n"
+    "label of the bottom line, a menu item, a field of a form or a window that\n"
+    "waits for a key acts as that key; Shift and a drag still select text.\n";
+
+constexpr std::string_view kEnvironment =
+    "Environment: TERM (the terminal type), LANG or LC_ALL (UTF-8 for line\n"
+    "drawing), ESCDELAY (milliseconds that tell Esc from the start of a key's\n"
+    "sequence, 25 unless set), NO_COLOR (set and not empty: no colours).\n";
 
 constexpr std::string_view kDefaults =
     "A pressure or efficiency of 0 takes the form's default: 600 psia (steam\n"
@@ -145,6 +158,10 @@ CommandLine ParseCommandLine(std::span<const char* const> args) {
       }
       return {option->action, "", ""};
     }
+    if (option->value.empty()) {  // --no-mouse
+      command.mouse = false;
+      continue;
+    }
     // --report FILE or --report=FILE
     std::string value;
     if (argument.size() > option->name.size()) {
@@ -160,7 +177,7 @@ CommandLine ParseCommandLine(std::span<const char* const> args) {
 }
 
 std::string UsageText() {
-  return "usage: vaprix [--report FILE]\n"
+  return "usage: vaprix [--no-mouse] [--report FILE]\n"
          "       vaprix steam PRESSURE [TEMPERATURE] [--format FORMAT]\n"
          "       vaprix turbine P1 T1 P2 EFFICIENCY [--format FORMAT]\n"
          "       vaprix steam|turbine --batch FILE|- [--format FORMAT]\n"
@@ -180,6 +197,7 @@ std::string HelpText() {
   text += "\nExit status:\n";
   for (const ExitStatus& exit : kExitStatuses)
     text += Row(exit.status, exit.meaning, kOptionColumn);
+  text += "\n" + std::string(kKeys) + "\n" + std::string(kEnvironment);
   text += "\nThe manual: man vaprix\n";
   return text;
 }

@@ -13,6 +13,7 @@ struct CommandLine {
   CommandAction action = CommandAction::kInteractive;
   std::string error;       // for kUsageError: what is wrong, naming the argument
   std::string reportFile;  // for kInteractive: --report FILE, empty without
+  bool mouse = true;       // for kInteractive: false with --no-mouse
 };
 
 // Reads the arguments that follow the program's name. A case command (steam, turbine) reads

@@ -16,8 +16,8 @@
 #include "app/report_file.h"
 #include "screens/vaprix_program.h"
 #include "shell/step_runner.h"
+#include "terminal/terminal_adapter.h"
 #include "windows/system_clock.h"
-#include "windows/terminal_adapter.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ int WriteToStdout(const std::string& text) {
   return 1;
 }
 
-int Run(vaprix::ReportSink* report) {
+int Run(const vaprix::TerminalOptions& options, vaprix::ReportSink* report) {
   std::optional<vaprix::FatalRunTimeError> fatal;
   int status = 0;
   {
-    vaprix::TerminalAdapter terminal;
+    vaprix::TerminalAdapter terminal(options);
     vaprix::SystemPause pause;
     vaprix::SystemClock clock;
     vaprix::Devices devices{terminal, pause, clock, report};
@@ -68,7 +68,9 @@ int RunInteractive(const vaprix::CommandLine& command) {
     return 1;
   }
   std::setlocale(LC_ALL, "");
-  const int status = Run(report.get());
+  vaprix::TerminalOptions options;
+  options.mouse = command.mouse;
+  const int status = Run(options, report.get());
   if (report && !report->WriteError().empty()) {
     std::fprintf(stderr, "vaprix: the report '%s' is incomplete: %s\n", command.reportFile.c_str(),
                  report->WriteError().c_str());

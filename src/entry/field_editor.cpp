@@ -48,6 +48,10 @@ FieldKey ReadFieldKey(EntryIo io, std::string_view exitKeys, FieldType type, boo
     std::string key = io.keys.ReadKey();
     Locate(io.screen, row, col);
     EditColors(io.screen);
+    if (IsClick(key)) {
+      if (InSet(std::string(1, scan::kClick), exitKeys)) return {true, key};
+      continue;
+    }
     // The whole key text is upper-cased, so Alt+F1 ("h") and Alt+F9 ("p") act as Up and Down.
     for (char& ch : key) ch = UpperCase(ch);
     if (IsExtended(key)) {

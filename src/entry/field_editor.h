@@ -22,7 +22,8 @@ int16_t InSet(std::string_view ch, std::string_view set);
 
 // Edits a decimal field of width cells at screen (row, col): width - 3 integer places, the point,
 // two decimals. Stores the typed value in value when any editing key was pressed, and the key
-// that ended the edit (Esc or Enter whole, the second character of an extended key) in key.
+// that ended the edit (Esc or Enter whole, the second character of an extended key, a click
+// whole when exitKeys holds scan::kClick) in key.
 void InputNumber(EntryIo io, std::string_view exitKeys, int width, int col, int row, double& value,
                  std::string& key);
 

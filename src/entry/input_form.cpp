@@ -32,17 +32,51 @@ FormField TextField(int row, int col, int width, std::string& variable, bool dig
   return field;
 }
 
+namespace {
+
+// The field whose cells hold the screen cell (row, col), or fields.size().
+size_t FieldAt(const std::vector<FormField>& fields, int row, int col) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const FormField& f = fields[i];
+    if (row == f.row && col >= f.col && col < f.col + f.width) return i;
+  }
+  return fields.size();
+}
+
+// The form's keys: a click reaches the field editor only when it falls on another field.
+class FormKeys final : public KeySource {
+ public:
+  FormKeys(KeySource& keys, const std::vector<FormField>& fields, const size_t& current)
+      : keys_(keys), fields_(fields), current_(current) {}
+  std::string ReadKey() override {
+    for (;;) {
+      std::string key = keys_.ReadKey();
+      if (!IsClick(key)) return key;
+      const size_t field = FieldAt(fields_, ClickRow(key), ClickCol(key));
+      if (field < fields_.size() && field != current_) return key;
+    }
+  }
+
+ private:
+  KeySource& keys_;
+  const std::vector<FormField>& fields_;
+  const size_t& current_;
+};
+
+}  // namespace
+
 void RunInputForm(WindowKit& kit, KeySource& keys, const std::vector<FormField>& fields) {
   if (fields.empty()) return;
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + scan::kClick;
   const size_t last = fields.size() - 1;
-  EntryIo io{kit.screen, keys};
   // Every decimal field shows the value Esc would go on with from the start, not only once it
   // has been visited; text fields stand beside their labels already.
   for (const FormField& field : fields)
     if (field.editor == FieldEditor::Number)
       ShowNumberField(kit.screen, field.row, field.col, field.width, *field.number);
   size_t current = 0;
+  FormKeys formKeys(keys, fields, current);
+  EntryIo io{kit.screen, formKeys};
   std::string lastKey;
   while (lastKey != KeyEsc) {
     const FormField& field = fields[current];
@@ -53,7 +87,9 @@ void RunInputForm(WindowKit& kit, KeySource& keys, const std::vector<FormField>&
     else
       InputText(io, exitKeys, field.width, field.col, field.row, field.picture, *field.text,
                 lastKey, field.digitsOnly);
-    if (lastKey == KeyUp)
+    if (IsClick(lastKey))
+      current = FieldAt(fields, ClickRow(lastKey), ClickCol(lastKey));
+    else if (lastKey == KeyUp)
       current = current == 0 ? last : current - 1;
     else if (InSet(lastKey, KeyDown + KeyEnter))
       current = current == last ? 0 : current + 1;

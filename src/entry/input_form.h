@@ -35,8 +35,8 @@ FormField TextField(int row, int col, int width, std::string& variable, bool dig
                     std::vector<HelpLine> help);
 
 // Runs the form from its first field until Esc, each variable holding what was last stored in
-// it. The decimal fields show their values from the start. The help window must be the top
-// window: it is cleared and refilled before every field.
+// it; a click on another field moves there. The decimal fields show their values from the
+// start. The help window must be the top window: it is cleared and refilled before every field.
 void RunInputForm(WindowKit& kit, KeySource& keys, const std::vector<FormField>& fields);
 
 }  // namespace vaprix

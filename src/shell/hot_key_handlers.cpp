@@ -191,6 +191,15 @@ void ShowLabelLine(ShellState& s) {
   s.hotKeys.labelLineShown = true;
 }
 
+std::string LabelledKeyAt(const ShellState& s, int row, int col) {
+  if (!s.hotKeys.labelLineShown || row != kLabelRow || col < 1) return "";
+  const int slot = (col - 1) / kSlotWidth;  // the digit and the six label columns
+  if (slot >= 10 || (col - 1) % kSlotWidth > kLabelWidth) return "";
+  const char scanCode = static_cast<char>(scan::kF1 + slot);
+  const HotKey* hot = KeyWithScan(s, scanCode);
+  return hot && !hot->label.empty() ? ExtendedKey(scanCode) : "";
+}
+
 void BlankLabelLine(ShellState& s) {
   Screen& screen = s.windows.screen;
   for (int col = 1; col <= Screen::kCols; ++col) screen.Put(kLabelRow, col, ' ', screen.attr);

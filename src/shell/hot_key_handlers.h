@@ -13,6 +13,9 @@ namespace vaprix {
 void SetupFunctionKeys(ShellState& s);
 void ShowLabelLine(ShellState& s);
 void BlankLabelLine(ShellState& s);
+// The key text of the labelled key whose slot of the label line holds the screen cell (row,
+// col), or an empty text where the line is not shown or the slot has no label.
+std::string LabelledKeyAt(const ShellState& s, int row, int col);
 
 void HelpKeyHandler(ShellState& s);
 void AboutKeyHandler(ShellState& s);

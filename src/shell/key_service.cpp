@@ -1,14 +1,18 @@
 // Hot-key service and key reading.
 #include "shell/key_service.h"
 
+#include "shell/hot_key_handlers.h"
 #include "windows/keys.h"
 
 namespace vaprix {
 
 namespace {
 
-// Records a press of a live or held hot key as pending; such a press never reaches a reader.
-bool TakeHotKey(ShellState& s, const std::string& key) {
+// Records a press of a live or held hot key as pending; such a press never reaches a reader. A
+// click on a key's label is a press of that key.
+bool TakeHotKey(ShellState& s, const std::string& typed) {
+  const std::string key =
+      IsClick(typed) ? LabelledKeyAt(s, ClickRow(typed), ClickCol(typed)) : typed;
   if (!IsExtended(key)) return false;
   for (HotKey& hot : s.hotKeys.keys) {
     if (hot.handler && hot.scanCode == key[1] && (hot.live || hot.held)) {
@@ -88,10 +92,27 @@ std::string ShellKeys::ReadKey() {
   }
 }
 
+namespace {
+
+// Whether a click falls on the window that waits, the top one (frame included).
+bool OnTopWindow(const WindowKit& kit, const std::string& click) {
+  if (kit.Level() == 0) return true;
+  const Window& w = kit.Top();
+  const int row = ClickRow(click), col = ClickCol(click);
+  return row >= w.row && row < w.row + w.height && col >= w.col && col < w.col + w.width;
+}
+
+}  // namespace
+
 void WaitKey(ShellState& s) {
   s.lastKey.clear();
   s.windows.screen.cursorVisible = false;
-  s.lastKey = ShellKeys(s).ReadKey();
+  // A click on the waiting window is a key like any other; a click beside it is none.
+  std::string key;
+  do {
+    key = ShellKeys(s).ReadKey();
+  } while (IsClick(key) && !OnTopWindow(s.windows, key));
+  s.lastKey = key;
 }
 
 }  // namespace vaprix

@@ -30,7 +30,8 @@ class ShellKeys final : public KeySource {
   ShellState& s_;
 };
 
-// Waits for any key other than a hot key and leaves it in LastKey; nothing is echoed.
+// Waits for any key other than a hot key and leaves it in LastKey; nothing is echoed. A click
+// on the top window counts as a key.
 void WaitKey(ShellState& s);
 
 }  // namespace vaprix

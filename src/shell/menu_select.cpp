@@ -65,6 +65,13 @@ struct MenuView {
     if (letters) kit.PrintAt(Row(i), Col(i), items[i].substr(0, 1), letterAttr);
   }
 
+  // The item whose row a click hits inside the window, or 0.
+  int ItemAt(int row, int col) const {
+    const int i = row - top;
+    if (i < 1 || i > count || col <= left || col >= left + width - 1) return 0;
+    return i;
+  }
+
   // Up and Down wrap around and pass over unavailable items; Home and End do not wrap.
   int Move(int choice, char ext) const {
     auto wrap = [&](int i) { return i < 1 ? count : i > count ? 1 : i; };
@@ -120,6 +127,16 @@ void MenuSelect(WindowKit& kit, KeySource& keys, const std::array<std::string, 8
     if (IsMove(ext)) {
       view.RemoveHighlight(choice);
       choice = static_cast<int16_t>(view.Move(choice, ext));
+    }
+    // A click on an available item runs it, as its first letter runs an item.
+    if (IsClick(read)) {
+      const int i = view.ItemAt(ClickRow(read), ClickCol(read));
+      if (i != 0 && view.Available(i)) {
+        view.RemoveHighlight(choice);
+        choice = lastChoice = static_cast<int16_t>(i);
+        view.DrawHighlight(choice);
+        selected = true;
+      }
     }
     if (letters && key != '\0') {
       // Every available item with that first letter is passed over; the last one is chosen.

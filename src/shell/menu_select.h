@@ -1,5 +1,6 @@
 // A vertical menu inside the top window: items centred on the window's middle column, a
-// highlight in one of three styles, arrows, Home and End, first-letter selection, Enter and Esc.
+// highlight in one of three styles, arrows, Home and End, first-letter selection, a click on an
+// item, Enter and Esc.
 #pragma once
 
 #include <array>

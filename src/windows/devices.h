@@ -23,6 +23,8 @@ class Terminal {
   // Reads one key text (see keys.h). With wait, blocks until a key arrives; without, returns
   // false at once when none is waiting. Throws TerminalClosed when input has ended.
   virtual bool ReadKey(std::string& key, bool wait) = 0;
+  // Whether keys have been typed that the program has not read yet.
+  virtual bool KeysWaiting() { return false; }
   // BIOS-style video mode: 7 on a monochrome display, 3 on a colour one.
   virtual int VideoMode() const = 0;
 };

@@ -117,6 +117,9 @@ void WindowKit::DrawShadow(const Window& w) {
 
 void WindowKit::Explode(const Window& w) {
   // Grows from a 3 by 3 box at the centre, 3 columns a side and 1 row up and down per step.
+  // With keys already typed the window is drawn at its final size at once: the user has moved
+  // on, and a paste of keys must not wait through every animation.
+  const bool animate = !(terminal && terminal->KeysWaiting());
   int centreRow = w.row + w.height / 2, centreCol = w.col + w.width / 2;
   int top = centreRow - 1, left = centreCol - 1, height = 3, width = 3;
   while (height < w.height || width < w.width) {
@@ -125,8 +128,8 @@ void WindowKit::Explode(const Window& w) {
     height = std::min(height, w.row + w.height - top);
     width = std::min(width, w.col + w.width - left);
     DrawFrame(top, left, height, width, w.attr, w.frameAttr, w.frameType);
-    if (terminal) terminal->Present(screen);
-    if (pause) pause->Sleep(kExplodePauseMs);
+    if (animate && terminal) terminal->Present(screen);
+    if (animate && pause) pause->Sleep(kExplodePauseMs);
     top -= 1;
     height += 2;
     left -= 3;

@@ -533,7 +533,7 @@ TEST(CommandLine, ExitStatusesAndMessages) {
       {{"steam", "600", "--format", "xml"},
        "",
        2,
-       "vaprix: unknown format 'xml' (text, csv or json)\nusage: vaprix [--report FILE]"},
+       "vaprix: unknown format 'xml' (text, csv or json)\nusage: vaprix [--no-mouse] [--report FILE]"},
       {{"steam", "--batch", "/nonexistent/cases.csv"},
        "",
        2,

@@ -70,7 +70,7 @@ struct ArgumentCase {
 };
 
 TEST(CommandLine, StatusesAndTextsOfEveryKindOfArgument) {
-  const std::string usage = "usage: vaprix [--report FILE]\n";
+  const std::string usage = "usage: vaprix [--no-mouse] [--report FILE]\n";
   const ArgumentCase cases[] = {
       {"version", {"--version"}, Output::kCaptured, 0, "vaprix " VAPRIX_VERSION "\n", ""},
       {"help", {"--help"}, Output::kCaptured, 0, "*", ""},
@@ -211,7 +211,8 @@ TEST(CommandLine, HelpAndManualPageListTheSameOptionsAndExitStatuses) {
   ASSERT_FALSE(page.empty());
   const std::vector<std::string> options = HelpSection(help.out, "Options:");
   EXPECT_EQ(options,
-            (std::vector<std::string>{"--report", "--batch", "--format", "--help", "--version"}));
+            (std::vector<std::string>{"--no-mouse", "--report", "--batch", "--format", "--help",
+                                      "--version"}));
   EXPECT_EQ(ManSection(page, "OPTIONS"), options);
   const std::vector<std::string> statuses = HelpSection(help.out, "Exit status:");
   EXPECT_EQ(statuses, (std::vector<std::string>{"0", "1", "2", "3", "4", "129", "128+N"}));

@@ -86,6 +86,13 @@ std::string Cells(const PtySession& session) {
   if (!SwitchedOff(out, "\x1b[?1h", "\x1b[?1l")) {
     return ::testing::AssertionFailure() << "keypad left in application mode";
   }
+  if (out.find("\x1b[?1006;1000h") != std::string::npos &&
+      !SwitchedOff(out, "\x1b[?1006;1000h", "\x1b[?1006;1000l")) {
+    return ::testing::AssertionFailure() << "mouse reports left on";
+  }
+  if (out.find("\x1b[>1u") != std::string::npos && !SwitchedOff(out, "\x1b[>1u", "\x1b[<u")) {
+    return ::testing::AssertionFailure() << "keyboard protocol mode left pushed";
+  }
   if (!SameModes(session.InitialModes(), session.Modes())) {
     return ::testing::AssertionFailure() << "terminal modes differ from those before the start";
   }

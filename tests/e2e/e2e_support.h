@@ -17,8 +17,8 @@ std::vector<std::string> Environment(std::initializer_list<std::string> changes)
 
 Launch VaprixLaunch(std::initializer_list<std::string> envChanges = {});
 
-// After the program has ended: alternate screen left, cursor shown, keypad and terminal modes
-// as before the start.
+// After the program has ended: alternate screen left, cursor shown, keypad, mouse reports, the
+// keyboard protocol's mode and terminal modes as before the start.
 ::testing::AssertionResult TerminalRestored(const PtySession& session);
 
 // Whether the row shows the text somewhere.

@@ -55,7 +55,7 @@ TEST_F(Program, TooSmallTerminalAsksForMoreAndTheScreenReturns) {
   session->Resize(20, 60);
   ASSERT_TRUE(session->WaitUntil([&] {
     std::string row = session->Row(1);
-    return row.find("60 x 20") != std::string::npos && row.find("80 x 25") != std::string::npos;
+    return row.find("60 x 20") != std::string::npos && row.find("80 x 24") != std::string::npos;
   })) << session->Dump();
   for (int row = 2; row <= 20; ++row) EXPECT_EQ(session->Row(row), std::string(60, ' ')) << row;
   EXPECT_TRUE(session->Alive());
@@ -71,10 +71,10 @@ TEST_F(Program, TooSmallTerminalAsksForMoreAndTheScreenReturns) {
 
 TEST_F(Program, StartsInATooSmallTerminalAndFillsItWhenLarger) {
   Launch launch = VaprixLaunch();
-  launch.rows = 24;
+  launch.rows = 23;
   session = std::make_unique<PtySession>(launch);
   ASSERT_TRUE(session->WaitUntil([&] {
-    return session->Row(1).find("80 x 24") != std::string::npos;
+    return session->Row(1).find("80 x 23") != std::string::npos;
   })) << session->Dump();
   session->Resize(25, 80);
   ASSERT_TRUE(session->WaitUntil([&] { return Painted(*session); })) << session->Dump();
@@ -83,9 +83,7 @@ TEST_F(Program, StartsInATooSmallTerminalAndFillsItWhenLarger) {
 struct SignalCase {
   const char* name;
   int signo;
-  bool viaTerminal;  // Ctrl+C typed rather than a kill
-  bool killedBySignal;
-  int status;
+  bool viaTerminal;  // typed (Ctrl+C, Ctrl+backslash) rather than a kill
 };
 void PrintTo(const SignalCase& c, std::ostream* os) {
   *os << c.name;
@@ -93,32 +91,46 @@ void PrintTo(const SignalCase& c, std::ostream* os) {
 
 class ProgramSignals : public Program, public testing::WithParamInterface<SignalCase> {};
 
-TEST_P(ProgramSignals, EndWithinASecondAndRestoreTheTerminal) {
+// Every signal whose default action ends the process gives the terminal back first and then
+// takes that action: the program ends by the signal, as its parent expects.
+TEST_P(ProgramSignals, EndWithinASecondByTheSignalAndRestoreTheTerminal) {
   const SignalCase& c = GetParam();
   Start();
   if (c.viaTerminal) {
-    session->Send("\x03");
+    session->Send(c.signo == SIGINT ? "\x03" : "\x1c");
   } else {
     session->Signal(c.signo);
   }
   ASSERT_TRUE(session->WaitExit(1000)) << session->Dump();
   const int status = session->WaitStatus();
-  if (c.killedBySignal) {
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), c.signo);
-  } else {
-    ExpectExit(c.status);
-  }
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), c.signo);
   EXPECT_TRUE(TerminalRestored(*session)) << session->Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ProgramSignals,
-                         testing::Values(SignalCase{"CtrlC", SIGINT, true, false, 130},
-                                         SignalCase{"Term", SIGTERM, false, false, 143},
-                                         SignalCase{"HangUp", SIGHUP, false, false, 129},
-                                         SignalCase{"Segfault", SIGSEGV, false, true, 0},
-                                         SignalCase{"Abort", SIGABRT, false, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramSignals,
+    testing::Values(SignalCase{"CtrlC", SIGINT, true}, SignalCase{"CtrlBackslash", SIGQUIT, true},
+                    SignalCase{"Term", SIGTERM, false}, SignalCase{"HangUp", SIGHUP, false},
+                    SignalCase{"Pipe", SIGPIPE, false}, SignalCase{"User1", SIGUSR1, false},
+                    SignalCase{"Alarm", SIGALRM, false},
+                    SignalCase{"RealTime", SIGRTMIN + 1, false},
+                    SignalCase{"Segfault", SIGSEGV, false}, SignalCase{"Abort", SIGABRT, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A signal ignored by whoever started the program stays ignored.
+TEST_F(Program, SignalsIgnoredAtTheStartStayIgnored) {
+  Launch launch = VaprixLaunch();
+  launch.ignoredSignals = {SIGQUIT, SIGUSR1, SIGPIPE, SIGTERM};
+  session = std::make_unique<PtySession>(launch);
+  ASSERT_TRUE(session->WaitUntil([&] { return Painted(*session); })) << session->Dump();
+  session->Send("\x1c");  // Ctrl+backslash
+  for (int signo : launch.ignoredSignals) session->Signal(signo);
+  EXPECT_FALSE(session->WaitExit(300)) << "ended";
+  EXPECT_TRUE(session->AltScreen());
+  ASSERT_TRUE(EscUntilExit(*session)) << session->Dump();
+  ExpectExit(0);
+}
 
 TEST_F(Program, ClosedTerminalEndsTheProgramEvenWithHangUpIgnored) {
   Launch launch = VaprixLaunch();
@@ -173,9 +185,9 @@ struct ArgumentCase {
 
 TEST(ProgramArguments, HelpVersionAndAnythingElse) {
   const ArgumentCase cases[] = {
-      {{"--help"}, 0, "usage: vaprix [--report FILE]"},
+      {{"--help"}, 0, "usage: vaprix [--no-mouse] [--report FILE]"},
       {{"--version"}, 0, "vaprix " VAPRIX_VERSION},
-      {{"--bogus"}, 2, "usage: vaprix [--report FILE]"},
+      {{"--bogus"}, 2, "usage: vaprix [--no-mouse] [--report FILE]"},
       {{"-h"}, 2, "usage: vaprix"},
       {{"--help", "extra"}, 2, "usage: vaprix"},
       {{""}, 2, "usage: vaprix"},

@@ -15,27 +15,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "windows/utf8.h"
+
 namespace vaprix::e2e {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -86,7 +70,8 @@ void RunAsJob(int jobPipe[2]) {
 
 }  // namespace
 
-PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.cols) {
+PtySession::PtySession(const Launch& launch)
+    : rows_(launch.rows), cols_(launch.cols), keyboard_(launch.keyboard) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(cols_);
@@ -117,6 +102,7 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
     if (launch.stdinFromDevNull) dup2(devNull, STDIN_FILENO);
     if (launch.stdoutToDevNull) dup2(devNull, STDOUT_FILENO);
     signal(SIGHUP, launch.ignoreHangUp ? SIG_IGN : SIG_DFL);
+    for (int signo : launch.ignoredSignals) signal(signo, SIG_IGN);
     rlimit noCore{0, 0};  // crash tests must not leave core files behind
     setrlimit(RLIMIT_CORE, &noCore);
     execve(argv[0], argv.data(), envp.data());
@@ -159,7 +145,48 @@ PtySession::~PtySession() {
 }
 
 void PtySession::OnOutput(const char* bytes, size_t length, void* user) {
-  static_cast<PtySession*>(user)->Send(std::string_view(bytes, length));
+  auto* self = static_cast<PtySession*>(user);
+  if (self->feeding_ && self->keyboard_ == KeyboardProtocol::kSilent) return;  // no replies
+  self->Send(std::string_view(bytes, length));
+}
+
+namespace {
+
+// A key as the keyboard protocol reports it: CSI code ; modifiers u. libvterm's modifier bits
+// are the protocol's (Shift 1, Alt 2, Ctrl 4).
+std::string KeyReport(uint32_t code, VTermModifier mod) {
+  std::string report = "\x1b[" + std::to_string(code);
+  if (mod != VTERM_MOD_NONE) report += ";" + std::to_string(1 + static_cast<int>(mod));
+  return report + "u";
+}
+
+}  // namespace
+
+void PtySession::WatchKeyboardProtocol() {
+  for (;;) {
+    const size_t start = output_.find("\x1b[", keyboardScanned_);
+    if (start == std::string::npos) {
+      keyboardScanned_ = output_.size() > 0 ? output_.size() - 1 : 0;  // a lone ESC may go on
+      return;
+    }
+    size_t end = start + 2;
+    while (end < output_.size() && !(output_[end] >= 0x40 && output_[end] <= 0x7E)) ++end;
+    if (end >= output_.size()) {
+      keyboardScanned_ = start;
+      return;
+    }
+    keyboardScanned_ = end + 1;
+    const std::string sequence = output_.substr(start, end - start + 1);
+    if (sequence.back() != 'u') continue;
+    if (sequence == "\x1b[?u" && keyboard_ == KeyboardProtocol::kSpoken) {
+      Send("\x1b[?" + std::to_string(KeyboardFlags()) + "u");
+    } else if (sequence.starts_with("\x1b[>")) {
+      const std::string flags = sequence.substr(3, sequence.size() - 4);
+      keyboardStack_.push_back(flags.empty() ? 0 : std::stoi(flags));
+    } else if (sequence.starts_with("\x1b[<") && !keyboardStack_.empty()) {
+      keyboardStack_.pop_back();
+    }
+  }
 }
 
 int PtySession::OnSetTermProp(VTermProp prop, VTermValue* value, void* user) {
@@ -197,11 +224,25 @@ void PtySession::Send(std::string_view bytes) {
 }
 
 void PtySession::Key(VTermKey key, VTermModifier mod) {
+  if ((KeyboardFlags() & 1) != 0 && key == VTERM_KEY_ESCAPE) {
+    Send(KeyReport(27, mod));
+    return;
+  }
   vterm_keyboard_key(vt_, key, mod);
 }
 
 void PtySession::Type(char32_t ch, VTermModifier mod) {
+  if ((KeyboardFlags() & 1) != 0 && (mod & (VTERM_MOD_CTRL | VTERM_MOD_ALT)) != 0) {
+    Send(KeyReport(ch, mod));
+    return;
+  }
   vterm_keyboard_unichar(vt_, ch, mod);
+}
+
+void PtySession::Click(int row, int col, VTermModifier mod) {
+  vterm_mouse_move(vt_, row - 1, col - 1, mod);
+  vterm_mouse_button(vt_, 1, true, mod);
+  vterm_mouse_button(vt_, 1, false, mod);
 }
 
 void PtySession::Pump(int timeoutMs) {
@@ -213,7 +254,10 @@ void PtySession::Pump(int timeoutMs) {
     ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;  // EAGAIN: all read; EIO: the program's side is closed
     output_.append(buffer, static_cast<size_t>(n));
+    if (keyboard_ != KeyboardProtocol::kDeviceAttributesOnly) WatchKeyboardProtocol();
+    feeding_ = true;
     vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+    feeding_ = false;
     lastOutput_ = Clock::now();
   }
 }
@@ -280,6 +324,10 @@ void PtySession::CloseTerminal() {
   master_ = -1;
 }
 
+void PtySession::Scribble(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
+}
+
 void PtySession::Signal(int signo) {
   kill(Pid(), signo);
 }
@@ -313,7 +361,7 @@ CellView PtySession::Cell(int row, int col) const {
   vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
   CellView view;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-    AppendUtf8(view.text, cell.chars[i]);
+    AppendUtf8(view.text, static_cast<char32_t>(cell.chars[i]));
   }
   if (view.text.empty()) view.text = " ";
   view.fg = PaletteIndexOf(cell.fg, true);

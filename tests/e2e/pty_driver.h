@@ -15,6 +15,13 @@
 
 namespace vaprix::e2e {
 
+// What the terminal makes of the keyboard-protocol query (CSI ? u, then CSI c).
+enum class KeyboardProtocol {
+  kDeviceAttributesOnly,  // libvterm as it is: the device attributes, no protocol
+  kSpoken,                // answers the query and sends Esc, Ctrl+ and Alt+keys as CSI u
+  kSilent,                // answers no query at all
+};
+
 struct Launch {
   std::string program;
   std::vector<std::string> args;
@@ -24,11 +31,13 @@ struct Launch {
   int cols = 80;
   bool stdinFromDevNull = false;
   bool stdoutToDevNull = false;
-  bool ignoreHangUp = false;  // as under nohup
+  bool ignoreHangUp = false;        // as under nohup
+  std::vector<int> ignoredSignals;  // ignored by whoever started the program
   // Run as a job of a shell: a session leader waits for the program, which has a process
   // group of its own in the foreground, so that Ctrl+Z stops it (an orphaned group would not
   // stop). Pid() and Signal() are the program's; the leader ends with the program's status.
   bool asJob = false;
+  KeyboardProtocol keyboard = KeyboardProtocol::kDeviceAttributesOnly;
 };
 
 // One cell as the terminal shows it. Colours are palette indices, -1 for the terminal's default.
@@ -57,6 +66,9 @@ class PtySession {
     Key(static_cast<VTermKey>(VTERM_KEY_FUNCTION(n)), mod);
   }
   void Type(char32_t ch, VTermModifier mod = VTERM_MOD_NONE);
+  // A press and release of the left button on a cell (1-based), reported to the program only
+  // when it has asked the terminal for mouse reports.
+  void Click(int row, int col, VTermModifier mod = VTERM_MOD_NONE);
 
   // Reads what the program wrote, waiting at most timeoutMs for the first bytes.
   void Pump(int timeoutMs);
@@ -73,6 +85,8 @@ class PtySession {
   void Resize(int rows, int cols);
   // Closes the terminal's side: the program's input ends.
   void CloseTerminal();
+  // Shows bytes on the terminal as if some other program had written them there.
+  void Scribble(std::string_view bytes);
   void Signal(int signo);
 
   int Rows() const { return rows_; }
@@ -90,6 +104,8 @@ class PtySession {
   int CursorRow() const { return cursorRow_ + 1; }
   int CursorCol() const { return cursorCol_ + 1; }
   int Bells() const { return bells_; }
+  // The keyboard protocol's flags the program has pushed, 0 when none (or popped again).
+  int KeyboardFlags() const { return keyboardStack_.empty() ? 0 : keyboardStack_.back(); }
 
   // The terminal modes before the program started, and now.
   const termios& InitialModes() const { return initialModes_; }
@@ -101,6 +117,8 @@ class PtySession {
   static int OnBell(void* user);
   static void OnOutput(const char* bytes, size_t length, void* user);
   bool Reap(bool wait);
+  // Follows the program's keyboard-protocol queries, pushes and pops in its output.
+  void WatchKeyboardProtocol();
   int PaletteIndexOf(const VTermColor& color, bool foreground) const;
 
   int master_ = -1;
@@ -117,6 +135,10 @@ class PtySession {
   bool cursorVisible_ = true;
   int cursorRow_ = 0, cursorCol_ = 0;
   int bells_ = 0;
+  KeyboardProtocol keyboard_;
+  std::vector<int> keyboardStack_;
+  size_t keyboardScanned_ = 0;  // output before this has been looked at
+  bool feeding_ = false;        // libvterm is reading the program's output (its replies)
   termios initialModes_{};
 };
 

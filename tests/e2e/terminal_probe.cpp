@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "terminal/terminal_adapter.h"
 #include "windows/keys.h"
 #include "windows/screen.h"
-#include "windows/terminal_adapter.h"
 
 namespace {
 

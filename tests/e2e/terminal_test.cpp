@@ -7,24 +7,10 @@
 #include "e2e_support.h"
 #include "pty_driver.h"
 #include "windows/cp437.h"
+#include "windows/utf8.h"
 
 namespace vaprix::e2e {
 namespace {
-
-std::string Utf8(char32_t ch) {
-  std::string out;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
-}
 
 class Probe {
  public:
@@ -83,7 +69,8 @@ TEST(TerminalCharacters, CodePage437ShowsAsUnicode) {
     EXPECT_EQ(CodeCell(probe.session, k.code).text, k.text) << "code " << k.code;
   }
   for (int code = 0; code < 255; ++code) {  // 255 is a no-break space, shown as blank
-    EXPECT_EQ(CodeCell(probe.session, code).text, Utf8(Cp437ToUnicode(static_cast<uint8_t>(code))))
+    EXPECT_EQ(CodeCell(probe.session, code).text,
+              EncodeUtf8(Cp437ToUnicode(static_cast<uint8_t>(code))))
         << "code " << code << "\n"
         << probe.session.Dump();
   }

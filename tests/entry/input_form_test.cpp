@@ -140,6 +140,35 @@ TEST(InputForm, EscEndsAtOnceWithTheTypedValueStored) {
   }
 }
 
+TEST(InputForm, AClickOnAnotherFieldMovesThere) {
+  const struct {
+    const char* name;
+    std::deque<std::string> keys;
+    int field;
+  } cases[] = {
+      {"the second field", {MouseClick(8, 33)}, 1},
+      {"the first cell of the text field", {MouseClick(9, 20)}, 2},
+      {"its last cell", {MouseClick(9, 29)}, 2},
+      {"and back", {MouseClick(9, 20), MouseClick(7, 36)}, 0},
+      {"the field being edited", {MouseClick(7, 31)}, 0},
+      {"beside a field", {MouseClick(8, 29), MouseClick(9, 30)}, 0},
+      {"the help window", {MouseClick(7, 50)}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormRig rig;
+    EXPECT_FALSE(rig.Run(c.keys));
+    EXPECT_EQ(rig.Edited(), c.field) << DumpScreen(rig.kit.screen);
+    EXPECT_EQ(rig.Help(), kHelp[c.field]);
+  }
+  // What was typed is stored on the way, as with Enter.
+  FormRig rig;
+  EXPECT_TRUE(rig.Run({"4", "2", MouseClick(9, 22), "q", MouseClick(8, 30), "7", KeyEsc}));
+  EXPECT_EQ(rig.pressure, 42);
+  EXPECT_EQ(rig.name, "Q");
+  EXPECT_EQ(rig.temperature, 7);
+}
+
 TEST(InputForm, HelpWindowIsClearedBeforeEachField) {
   FormRig rig;
   // Something left in the help window by the screen is wiped with the first field's help.

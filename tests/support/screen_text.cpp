@@ -5,49 +5,13 @@
 #include <sstream>
 #include <vector>
 
+#include "windows/cp437.h"
+#include "windows/utf8.h"
+
 namespace vaprix::testing {
 
 std::string Utf8(uint8_t code) {
-  switch (code) {
-    case 0:
-      return " ";
-    case 16:
-      return "►";
-    case 176:
-      return "░";
-    case 179:
-      return "│";
-    case 184:
-      return "╕";
-    case 186:
-      return "║";
-    case 187:
-      return "╗";
-    case 188:
-      return "╝";
-    case 190:
-      return "╛";
-    case 200:
-      return "╚";
-    case 201:
-      return "╔";
-    case 205:
-      return "═";
-    case 212:
-      return "╘";
-    case 213:
-      return "╒";
-    case 219:
-      return "█";
-    default:
-      break;
-  }
-  if (code < 32 || code >= 127) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "\\x%02X", code);
-    return buf;
-  }
-  return std::string(1, static_cast<char>(code));
+  return EncodeUtf8(Cp437ToUnicode(code));
 }
 
 std::string Text(const Screen& screen, int row, int fromCol, int toCol) {

@@ -11,8 +11,8 @@
 
 namespace vaprix::testing {
 
-// The whole screen as 25 lines of 80 characters (code 0 as a blank, box and block characters
-// as their Unicode forms), for failure messages.
+// The whole screen as 25 lines of 80 characters, each as the Unicode character it shows (code 0
+// as a blank), for failure messages.
 std::string DumpScreen(const Screen& screen);
 
 // Compares rows firstRow, firstRow + 1, ... with the lines of block (a raw string; a leading
@@ -23,7 +23,7 @@ std::string DumpScreen(const Screen& screen);
 ::testing::AssertionResult RowsAre(const Screen& screen, int firstRow, int firstCol,
                                    std::string_view block);
 
-// The text of row r from column c1 to c2 with Unicode box and block characters.
+// The text of row r from column c1 to c2, each code as the Unicode character it shows.
 std::string Text(const Screen& screen, int row, int fromCol = 1, int toCol = Screen::kCols);
 
 // The text between two columns of a row without its blank margins, when it is centred there (the
@@ -38,7 +38,7 @@ inline uint8_t AttrAt(const Screen& screen, int row, int col) {
 ::testing::AssertionResult AttrsAre(const Screen& screen, int row, int col, int height, int width,
                                     uint8_t attr);
 
-// CP437 code to UTF-8 text, for the characters the program draws.
+// The UTF-8 text of the character a code page 437 code shows (code 0 as a blank).
 std::string Utf8(uint8_t code);
 
 }  // namespace vaprix::testing

@@ -28,6 +28,8 @@ class ScriptedTerminal : public Terminal {
   // Keys are typed when the program waits for one: a poll between calculation steps finds
   // only the keys that typedAhead allows, one fewer each time.
   bool ReadKey(std::string& key, bool wait) override;
+  // Keys count as already typed while typedAhead allows a poll to find one.
+  bool KeysWaiting() override { return typedAhead > 0 && !keys_.empty(); }
   int VideoMode() const override { return videoMode_; }
 
   void Add(std::initializer_list<std::string> script);

@@ -120,6 +120,21 @@ TEST(WindowKit, ExplodingWindowIsPresentedAsItGrowsAndEndsAsTheStillOne) {
   EXPECT_EQ(pause.slept, terminal.presents * WindowKit::kExplodePauseMs);
 }
 
+TEST(WindowKit, ExplodingWindowIsDrawnAtOnceWhenKeysAreWaiting) {
+  ScriptedTerminal terminal({"x"});
+  terminal.typedAhead = 1;
+  NoPause pause;
+  WindowKit exploding;
+  exploding.terminal = &terminal;
+  exploding.pause = &pause;
+  exploding.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1);
+  WindowKit still;
+  still.OpenWindow(5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 0);
+  EXPECT_EQ(exploding.screen.cells, still.screen.cells);
+  EXPECT_EQ(terminal.presents, 0);
+  EXPECT_EQ(pause.slept, 0);
+}
+
 TEST(WindowKit, PrintCenteredUsesIntegerHalves) {
   WindowKit kit;
   kit.OpenWindow(1, 1, 4, 80, 0x1F, 0x47, 3, 0, 0, 0);

@@ -1,5 +1,5 @@
 // Colour tables: PC colours to terminal palette indices, and the monochrome rendering.
-#include "windows/terminal_colors.h"
+#include "terminal/colors.h"
 
 #include <array>
 
@@ -60,21 +60,10 @@ CellStyle StyleFor(uint8_t attr, ColorDepth depth) {
   return style;
 }
 
-int PairNumber(const CellStyle& style, ColorDepth depth) {
-  const int foregrounds = depth == ColorDepth::kSixteen ? 16 : 8;
-  return (style.fg ^ 7) + foregrounds * style.bg;
-}
-
-int PairsNeeded(ColorDepth depth) {
-  switch (depth) {
-    case ColorDepth::kSixteen:
-      return 16 * 8;
-    case ColorDepth::kEight:
-      return 8 * 8;
-    case ColorDepth::kMonochrome:
-      break;
-  }
-  return 0;
+ColorDepth DepthForColors(int colors) {
+  if (colors >= 16) return ColorDepth::kSixteen;
+  if (colors >= 8) return ColorDepth::kEight;
+  return ColorDepth::kMonochrome;
 }
 
 }  // namespace vaprix

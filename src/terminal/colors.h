@@ -27,10 +27,7 @@ int PaletteIndex(int pcColor);
 
 CellStyle StyleFor(uint8_t attr, ColorDepth depth);
 
-// The colour pair that shows the style's fg and bg, numbered so that light grey on black (the
-// pair the terminal is told to assume as its default) is pair 0. Only for colour depths.
-int PairNumber(const CellStyle& style, ColorDepth depth);
-// Pairs 0 .. PairsNeeded(depth) - 1 are used.
-int PairsNeeded(ColorDepth depth);
+// The depth of a terminal with this many colours (terminfo's colors).
+ColorDepth DepthForColors(int colors);
 
 }  // namespace vaprix
