@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kInputRow = 5, kInputHeight = 10;
 
-WindowSpec InputWindow(int col, int width) {
-  return WindowSpec{
+WindowDescription InputWindow(int col, int width) {
+  return WindowDescription{
       .row = kInputRow,
       .col = col,
       .height = kInputHeight,
@@ -34,12 +34,12 @@ void RunInputScreen(ShellState& s, const InputScreenLayout& layout,
                     const std::vector<FormField>& fields) {
   WindowKit& kit = s.windows;
   s.helpContext = 1;
-  WindowSpec input = InputWindow(1, layout.inputWidth);
+  WindowDescription input = InputWindow(1, layout.inputWidth);
   input.top = {role::kInputTitle, layout.title};
   input.bottom = {role::kHint, layout.hint};
   input.lines = layout.labels;
   OpenWindow(kit, input);
-  WindowSpec help = InputWindow(1 + layout.inputWidth, Screen::kCols - layout.inputWidth);
+  WindowDescription help = InputWindow(1 + layout.inputWidth, Screen::kCols - layout.inputWidth);
   help.top = {role::kInputTitle, " Help Window "};
   OpenWindow(kit, help);
   ShellKeys keys(s);

@@ -14,7 +14,7 @@
 #include "entry/input_form.h"
 #include "shell/shell_state.h"
 #include "shell/window_roles.h"
-#include "windows/window_spec.h"
+#include "windows/window_description.h"
 
 namespace vaprix {
 
@@ -43,9 +43,9 @@ void RunInputScreen(ShellState& s, const InputScreenLayout& layout,
 
 // A results window from `row` to row 24 across the screen, with its title, its hint and its
 // fixed texts.
-constexpr WindowSpec ResultsWindow(int row, std::string_view title,
-                                   std::span<const WindowLine> lines) {
-  return WindowSpec{
+constexpr WindowDescription ResultsWindow(int row, std::string_view title,
+                                          std::span<const WindowLine> lines) {
+  return WindowDescription{
       .row = row,
       .col = 1,
       .height = 25 - row,

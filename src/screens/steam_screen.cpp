@@ -42,7 +42,7 @@ constexpr int kFieldColumn = 25, kFieldWidth = 7, kPressureRow = 8, kTemperature
 constexpr const char* kFieldPicture = "####.##";  // of the width-7 input fields
 
 // Rows 14 to 24 across the screen; the labels of the saturated or the superheated layout follow.
-constexpr WindowSpec kResultsWindow = ResultsWindow(14, " Calculated Steam Properties ", {});
+constexpr WindowDescription kResultsWindow = ResultsWindow(14, " Calculated Steam Properties ", {});
 
 constexpr const char* kValuePicture = "#####.####";
 constexpr int kValueColumn = 29;  // window-relative: screen column 30

@@ -68,7 +68,7 @@ constexpr WindowLine kResultsLines[] = {
     {8, 14, "Theoretical Steam Rate [lb/kWh]"},
     {9, 14, "Actual Steam Rate [lb/kWh]"},
 };
-constexpr WindowSpec kResultsWindow =
+constexpr WindowDescription kResultsWindow =
     ResultsWindow(13, " Expansion Turine Results ", kResultsLines);
 
 // Columns of the values, window-relative: screen columns 38, 52, 64 and 48.

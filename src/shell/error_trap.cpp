@@ -10,7 +10,7 @@ namespace vaprix {
 namespace {
 
 // Where the main menu's help window stands; the code and the location follow on rows 1 and 2.
-constexpr WindowSpec kErrorWindow{
+constexpr WindowDescription kErrorWindow{
     .row = 5,
     .col = 41,
     .height = 10,

@@ -28,7 +28,7 @@ constexpr WindowLine kGeneralHelpLines[] = {
     {11, 4, "Press [F4] for information about Quen Engineering."},
     {13, 4, "Press [F10] to exit program."},
 };
-constexpr WindowSpec kGeneralHelpWindow{
+constexpr WindowDescription kGeneralHelpWindow{
     .row = 7,
     .col = 10,
     .height = 15,
@@ -46,7 +46,7 @@ constexpr WindowSpec kGeneralHelpWindow{
 
 // "furthur" is the help window's own spelling, kept as it has always been shown.
 constexpr WindowLine kShortHelpLines[] = {{1, kCentred, "No furthur help is available."}};
-constexpr WindowSpec kShortHelpWindow{
+constexpr WindowDescription kShortHelpWindow{
     .row = 5,
     .col = 15,
     .height = 10,
@@ -78,7 +78,7 @@ constexpr WindowLine kAboutLines[] = {
     {15, kCentred, "man vaprix"},
 };
 constexpr int kAboutVersionRow = 3;
-constexpr WindowSpec kAboutWindow{
+constexpr WindowDescription kAboutWindow{
     .row = 5,
     .col = 10,
     .height = 17,
@@ -99,7 +99,7 @@ constexpr WindowLine kQuitLines[] = {
     {1, kCentred, "Enter 'X' to EXIT program, or "},
     {2, kCentred, "anything else to continue."},
 };
-constexpr WindowSpec kQuitWindow{
+constexpr WindowDescription kQuitWindow{
     .row = 18,
     .col = 15,
     .height = 4,

@@ -17,7 +17,7 @@ constexpr WindowLine kMenuHelpLines[] = {
     {5, 2, "and hit [ENTER] to execute the"},     {6, 2, "desired function."},
     {8, 2, "Press [F1] for additional help."},
 };
-constexpr WindowSpec kMenuHelpWindow{
+constexpr WindowDescription kMenuHelpWindow{
     .row = 5,
     .col = 41,
     .height = 10,
@@ -33,7 +33,7 @@ constexpr WindowSpec kMenuHelpWindow{
 };
 
 // The window the menu's items are drawn in, on the left below the banner.
-constexpr WindowSpec kMenuWindow{
+constexpr WindowDescription kMenuWindow{
     .row = 5,
     .col = 1,
     .height = 10,

@@ -15,7 +15,7 @@ namespace {
 
 // Rows 1 to 4 across the screen; it stays at the bottom of the window stack until the end.
 constexpr WindowLine kBannerLines[] = {{1, kCentred, "QUEN ENGINEERING"}};
-constexpr WindowSpec kBannerWindow{
+constexpr WindowDescription kBannerWindow{
     .row = 1,
     .col = 1,
     .height = 4,

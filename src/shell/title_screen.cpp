@@ -54,7 +54,7 @@ constexpr WindowLine kTitleLines[] = {
 };
 constexpr int kLogoTopRow = 2, kVersionRow = 15;
 
-constexpr WindowSpec kTitleWindow{
+constexpr WindowDescription kTitleWindow{
     .row = 1,
     .col = 1,
     .height = 24,

@@ -2,7 +2,7 @@
 // calculation screens add theirs in screens/calculation_windows.h.
 #pragma once
 
-#include "windows/window_spec.h"
+#include "windows/window_description.h"
 
 namespace vaprix::role {
 

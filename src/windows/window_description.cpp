@@ -1,5 +1,5 @@
 // Opening a described window.
-#include "windows/window_spec.h"
+#include "windows/window_description.h"
 
 namespace vaprix {
 
@@ -18,7 +18,7 @@ void WriteLines(WindowKit& kit, std::span<const WindowLine> lines) {
   }
 }
 
-void OpenWindow(WindowKit& kit, const WindowSpec& w) {
+void OpenWindow(WindowKit& kit, const WindowDescription& w) {
   kit.OpenWindow(w.row, w.col, w.height, w.width, w.attr, w.frameAttr, static_cast<int>(w.frame),
                  w.shadowAttr, static_cast<int>(w.shadow), w.explode ? 1 : 0);
   if (!w.top.text.empty()) kit.WindowTitle(kTopEdge, w.top.attr, w.top.text);

@@ -31,7 +31,7 @@ struct EdgeTitle {
   std::string_view text;
 };
 
-struct WindowSpec {
+struct WindowDescription {
   int row = 1, col = 1, height = 0, width = 0;  // the frame's top-left cell and outer size
   uint8_t attr = 0;                             // the interior and its text
   uint8_t frameAttr = 0;
@@ -45,7 +45,7 @@ struct WindowSpec {
 };
 
 // Opens the window, then writes its top and bottom titles and its lines in its colours.
-void OpenWindow(WindowKit& kit, const WindowSpec& window);
+void OpenWindow(WindowKit& kit, const WindowDescription& window);
 
 // Writes lines into the top window, centred where they ask for it.
 void WriteLines(WindowKit& kit, std::span<const WindowLine> lines);
