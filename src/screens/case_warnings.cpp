@@ -2,10 +2,8 @@
 // short enough to stand with its count of further warnings on the 78 columns of a results window.
 #include "screens/case_warnings.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "entry/print_picture.h"
 #include "screens/turbine_calculation.h"

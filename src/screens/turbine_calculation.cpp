@@ -176,9 +176,11 @@ void CalculateTurbine(TurbineCase& t, const SteamCoefficients& table, const Step
   double& h2s = t.isentropicEnthalpy;
   bool h2sKnown = false, h2Known = false, x2Known = false, t2Known = false;
 
-  // The actual end above hg2 is superheated: dry, its temperature found by the enthalpy search.
-  auto superheatedActualEnd = [&] {
+  // A superheated actual end is dry, and its temperature is found by the enthalpy search.
+  auto dryOutlet = [&] {
     x2Known = step(kSuperheatedQuality, t.outletQuality, [] { return 1.0; }) && states;
+  };
+  auto searchActualTemperature = [&] {
     t.enthalpySearch = SearchOutletTemperature(t, t.outletEnthalpy, SearchQuantity::kEnthalpy,
                                                kEnthalpySearch, runner);
     t2Known = t.enthalpySearch.found && h2Known;
@@ -206,7 +208,8 @@ void CalculateTurbine(TurbineCase& t, const SteamCoefficients& table, const Step
       // A wet isentropic end with the actual end above hg2: h2s and h2 stand as computed, and
       // only the actual temperature is searched for. (A search for a superheated isentropic
       // temperature would run below saturation on the superheated equation.)
-      superheatedActualEnd();
+      dryOutlet();
+      searchActualTemperature();
     }
   } else {
     // The isentropic end point is superheated.
@@ -215,16 +218,14 @@ void CalculateTurbine(TurbineCase& t, const SteamCoefficients& table, const Step
     t.isentropicTemperature = t.outletTemperature;
     const double t2s = t.outletTemperature;
     const bool t2sKnown = t.entropySearch.found && states;
-    x2Known = step(kSuperheatedQuality, t.outletQuality, [] { return 1.0; }) && states;
+    dryOutlet();
     h2sKnown = step(kIsentropicSuperheatedEnthalpy, h2s,
                     [&] { return SuperheatAt(t2s, t.outletPressure).h; }) &&
                t2sKnown;
     h2Known = step(kSuperheatedOutletEnthalpy, t.outletEnthalpy,
                    [&] { return ActualEndEnthalpy(t, h2s); }) &&
               h2sKnown;
-    t.enthalpySearch = SearchOutletTemperature(t, t.outletEnthalpy, SearchQuantity::kEnthalpy,
-                                               kEnthalpySearch, runner);
-    t2Known = t.enthalpySearch.found && h2Known;
+    searchActualTemperature();
   }
 
   const bool actual =
