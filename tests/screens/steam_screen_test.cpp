@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "results_legend.h"
 #include "screens/calculation_windows.h"
 #include "support/screen_blocks.h"
 #include "support/screen_text.h"
@@ -72,7 +73,7 @@ TEST(SteamInputScreen, HelpFollowsTheFieldAndMovesWrap) {
   }
 }
 
-// The results window's colours: its frame, the title, the text and the blinking hint.
+// The results window's colours (letters of kResultsLegend).
 constexpr const char* kResultsColours = R"(
 ggggggggggggggggggggggggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRggggggggggggggggggggggggg
 gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
@@ -85,10 +86,6 @@ gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 ggggggggggggggggggggggggggghhhhhhhhhhhhhhhhhhhhhhhhhhhgggggggggggggggggggggggggg)";
-const Legend kResultsLegend = {{'g', role::kCalculationFrame},
-                               {'R', role::kResultsTitle},
-                               {'b', role::kCalculation},
-                               {'h', role::kHint}};
 
 TEST(SteamResults, SaturatedAt600WhenEscIsPressedAtOnce) {
   ProgramRig rig;

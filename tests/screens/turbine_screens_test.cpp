@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
+#include "results_legend.h"
 #include "screens/calculation_windows.h"
 #include "steam/saturation.h"
 #include "support/screen_blocks.h"
@@ -105,10 +106,7 @@ gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 gbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbg
 ggggggggggggggggggggggggggghhhhhhhhhhhhhhhhhhhhhhhhhhhgggggggggggggggggggggggggg)",
-                          {{'g', role::kCalculationFrame},
-                           {'R', role::kResultsTitle},
-                           {'b', role::kCalculation},
-                           {'h', role::kHint}}));
+                          kResultsLegend));
   EXPECT_EQ(rig.p.turbine.expansionEfficiency, 60);
   EXPECT_EQ(rig.p.turbine.outletPressure, 150);
 }
